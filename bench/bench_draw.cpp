@@ -1,10 +1,11 @@
 // Costs of the number draw on the GUI thread: one spin step in the worst case, and a
 // repaint of the results board. Prints figures; it checks nothing.
-#include "app/menubar.h"
-#include "platform/manualclock.h"
-#include "stage/drawlogic.h"
+#include "app/menubar_win.h"
+#include "stage/draw.h"
 #include "stage/mainwin.h"
+#include "support/dice.h"
 #include "support/fakes.h"
+#include "support/manualclock.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,6 +18,7 @@
 #include <vector>
 
 using namespace zelvo;
+using namespace zelvo::test;
 
 namespace {
 

@@ -2,7 +2,7 @@
 // arrive, and what they cost in memory: a handful of stage-sized photos, then many
 // camera-sized ones.  Usage: bench_prizes [number of large photos, 300 by default]
 #include "platform/pictures.h"
-#include "prizes/catalog.h"
+#include "prizes/catalogue.h"
 #include "prizes/photos.h"
 #include "support/teststage.h"
 

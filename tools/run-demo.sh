@@ -2,7 +2,7 @@
 # Sets up, builds and starts Zelvo on a writable copy of the bundled demo event folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/setup.sh
+bash tools/setup.sh zelvo
 
 # The program writes def.txt and scratch files into its event folder: use a copy.
 event="${ZELVO_DEMO_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/zelvo/demo}"

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what Zelvo needs on Debian 12 (only what is missing) and builds it into build/.
+# Arguments name the targets to build (default: everything, tests and benchmarks included).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-    build-essential cmake ninja-build
+    build-essential cmake ninja-build clang-format
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimedia6
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
     fonts-noto-cjk xvfb xauth
@@ -22,5 +23,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build --parallel "$(nproc)"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVO_BENCHMARKS=ON
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build build --parallel "$(nproc)" "${targets[@]}"

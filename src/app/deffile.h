@@ -9,9 +9,10 @@ namespace zelvo {
 constexpr int kDefLineCount = 48;
 
 // How far a def.txt reached, which decides what the loader applies.
-enum class DefExtent {
-    HeadOnly,    // 7 lines or fewer: spin length 12, white background, options not applied
-    FirstBlock,  // ended inside lines 8 to 28: entries 21 to 40 keep their values
+enum class DefExtent
+{
+    HeadOnly,   // 7 lines or fewer: spin length 12, white background, options not applied
+    FirstBlock, // ended inside lines 8 to 28: entries 21 to 40 keep their values
     Full,
 };
 

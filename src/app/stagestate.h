@@ -20,11 +20,11 @@ struct DrawnEntry
 // One row of the prize catalogue.
 struct PrizeRow
 {
-    QString label;     // column 0
-    QString countText; // column 1
-    QString fileName;  // column 2, the converted name
+    QString label;        // column 0
+    QString countText;    // column 1
+    QString fileName;     // column 2, the converted name
     int pictureIndex = 0; // column 3
-    QString listedName; // the name as the folder listed it, for opening the file
+    QString listedName;   // the name as the folder listed it, for opening the file
 };
 
 constexpr int kSousaSize = 41;

@@ -6,6 +6,16 @@
 
 namespace zelvo {
 
+// The fixed roles of msound(0) to msound(4).
+enum SoundRole : int
+{
+    kNumberSpin = 0, // loops while a number spins
+    kNumberHit = 1,  // once, when a number is drawn
+    kPrizeSpin = 2,  // loops while the prize roulette turns
+    kPrizeHit = 3,   // once, when a prize is decided
+    kMusic = 4       // background music, looping
+};
+
 // What the theme code keeps between calls.
 struct MediaState
 {

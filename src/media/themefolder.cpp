@@ -1,12 +1,11 @@
 #include "media/themefolder.h"
+#include "app/eventfiles.h"
 
 #include "platform/textcodec.h"
 
 namespace zelvo {
 
 namespace {
-
-const QString kThemes = QStringLiteral("theme");
 
 bool isPlainName(const QString &name)
 {
@@ -26,12 +25,12 @@ ThemeFolder ThemeFolder::find(const EventFolder &folder, const QString &theme)
     if (!isPlainName(theme))
         return t;
     QString listed;
-    if (folder.isFolder(kThemes + u'/' + theme)) {
+    if (folder.isFolder(eventfile::kThemeFolder + u'/' + theme)) {
         listed = theme;
     } else {
         // A folder copied from a Mac lists its kana decomposed; the stored name is the converted one.
         const QString composed = theme.normalized(QString::NormalizationForm_C);
-        for (const FolderEntry &e : folder.list(kThemes)) {
+        for (const FolderEntry &e : folder.list(eventfile::kThemeFolder)) {
             if (e.isFolder && (text::shiftJisForm(e.name) == theme ||
                                e.name.normalized(QString::NormalizationForm_C) == composed)) {
                 listed = e.name;
@@ -42,7 +41,7 @@ ThemeFolder ThemeFolder::find(const EventFolder &folder, const QString &theme)
     if (listed.isEmpty())
         return t;
     t.m_state = State::Found;
-    t.m_relative = kThemes + u'/' + listed;
+    t.m_relative = eventfile::kThemeFolder + u'/' + listed;
     for (const FolderEntry &e : folder.list(t.m_relative)) {
         if (!e.isFolder)
             t.m_files.append(e.name);

@@ -28,10 +28,11 @@ std::vector<FolderEntry> EventFolder::list(const QString &relative) const
     QDir dir(child(relative));
     if (!dir.exists())
         return entries;
-    const QFileInfoList infos =
-        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    const QFileInfoList infos = dir.entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
     for (const QFileInfo &info : infos)
-        entries.push_back({info.fileName(), info.isHidden() || info.fileName().startsWith(u'.'), info.isDir()});
+        entries.push_back(
+            {info.fileName(), info.isHidden() || info.fileName().startsWith(u'.'), info.isDir()});
     std::sort(entries.begin(), entries.end(),
               [](const FolderEntry &a, const FolderEntry &b) { return a.name < b.name; });
     return entries;

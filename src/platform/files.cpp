@@ -24,8 +24,9 @@ WriteResult writeFileAtomically(const QString &path, const QByteArray &data)
         return result;
     }
     if (file.write(data) != data.size() || file.error() != QFileDevice::NoError) {
-        result.error = file.error() != QFileDevice::NoError ? file.errorString()
-                                                            : QStringLiteral("the file could not be written whole");
+        result.error = file.error() != QFileDevice::NoError
+                           ? file.errorString()
+                           : QStringLiteral("the file could not be written whole");
         file.cancelWriting();
         return result;
     }

@@ -1,76 +1,74 @@
-// The prize catalogue read from the item folder.
-#include "prizes/catalog.h"
-#include "prizes/photos.h"
-#include "stage/mainwin.h"
+#include "prizes/catalogue.h"
+#include "app/eventfiles.h"
 
-#include "platform/files.h"
 #include "platform/textcodec.h"
 
-#include <QFile>
-#include <optional>
+#include <limits>
 
 namespace zelvo {
 
-namespace {
-
-constexpr const char16_t *kScratchFile = u"dum.txt";
-// A name is a few hundred bytes; anything longer in the scratch file is not ours.
-constexpr qint64 kMaxScratchBytes = 64 * 1024;
-
-// The name written to dum.txt in Shift_JIS and read back; nothing when that fails.
-std::optional<QString> scratchRoundTrip(const EventFolder &folder, const QString &text)
+QString prizeLabel(const QString &fileName)
 {
-    const QString scratch = folder.child(QString::fromUtf16(kScratchFile));
-    if (!writeFileAtomically(scratch, text::encode(text).bytes).ok)
-        return std::nullopt;
-    QFile file(scratch);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxScratchBytes)
-        return std::nullopt;
-    const QByteArray back = file.read(kMaxScratchBytes);
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    // CP932 and nothing else: the bytes of "ﾃｩ" are valid UTF-8 too.
-    return text::decodeCp932(back);
+    const qsizetype bar = fileName.indexOf(u'_');
+    return bar < 0 ? fileName : fileName.left(bar);
 }
 
-} // namespace
-
-void MainWin::LoadKeihin()
+QString prizeCountText(const QString &fileName)
 {
-    kList.clear();
-    // Prizes are drawn only once a number has been drawn after a load.
-    sentakuBtn->setEnabled(false);
-    const std::vector<FolderEntry> entries = pf.folder.list(QString::fromUtf16(kItemFolder));
-    // Each write of dum.txt waits for the disk (tens of ms on a busy or slow one), which for
-    // hundreds of photos would hold the stage up for seconds: the file makes one trip per load,
-    // with the last name as before, and the other names take the same conversion in memory.
-    // Should the file fail, no name is converted, as Cnvmoji would leave each one.
-    const bool converting = entries.empty() || scratchRoundTrip(pf.folder, entries.back().name).has_value();
-    kList = catalogueRows(
-        entries, [converting](const QString &name) { return converting ? text::shiftJisForm(name) : name; });
-    kMax = int(kList.size());
-    SetKP();
+    const qsizetype dot = fileName.indexOf(u'.');
+    const QString stem = dot < 0 ? fileName : fileName.left(dot);
+    const qsizetype bar = stem.indexOf(u'_');
+    if (bar < 0)
+        return QString();
+    const qsizetype next = stem.indexOf(u'_', bar + 1);
+    return next < 0 ? stem.mid(bar + 1) : stem.mid(bar + 1, next - bar - 1);
 }
 
-void MainWin::SetKP()
+QString displayName(const PrizeRow &row)
 {
-    // Entries are addressed by column 3, which stays with a row when earlier rows go.
-    qsizetype entries = 0;
-    for (const PrizeRow &row : kList)
-        entries = std::max<qsizetype>(entries, qsizetype(row.pictureIndex) + 1);
-    QStringList paths(entries);
-    for (const PrizeRow &row : kList) {
-        if (row.pictureIndex >= 0)
-            paths[row.pictureIndex] = prizePhotoPath(pf.folder, row);
+    const QStringList fields = row.label.split(u'-');
+    return fields.size() == 2 ? fields.at(1) : row.label;
+}
+
+int countValue(const PrizeRow &row)
+{
+    return text::leadingInt(row.countText);
+}
+
+int totalCount(const QList<PrizeRow> &rows)
+{
+    // Counts come from file names: a few absurd ones must not overflow the sum.
+    qint64 sum = 0;
+    for (const PrizeRow &row : rows)
+        sum += countValue(row);
+    return int(std::clamp<qint64>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+QList<PrizeRow> catalogueRows(const std::vector<FolderEntry> &entries,
+                              const std::function<QString(const QString &)> &convert)
+{
+    QList<PrizeRow> rows;
+    for (const FolderEntry &entry : entries) {
+        const QString f = convert(entry.name);
+        if (entry.hidden || f.startsWith(u'.'))
+            continue;
+        PrizeRow row;
+        row.label = prizeLabel(f);
+        row.countText = prizeCountText(f);
+        row.fileName = f;
+        row.pictureIndex = int(rows.size());
+        row.listedName = entry.name;
+        rows.append(row);
     }
-    if (!photoShelf)
-        photoShelf = std::make_shared<PhotoShelf>();
-    photoShelf->load(&kp, paths);
+    return rows;
 }
 
-QString MainWin::Cnvmoji(const QString &text)
+QString prizePhotoPath(const EventFolder &folder, const PrizeRow &row)
 {
-    return scratchRoundTrip(pf.folder, text).value_or(text);
+    const QString name = row.listedName.isEmpty() ? row.fileName : row.listedName;
+    if (name.isEmpty())
+        return QString();
+    return folder.child(eventfile::kPrizeFolder + u'/' + name);
 }
 
 } // namespace zelvo

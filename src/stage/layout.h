@@ -15,9 +15,9 @@ struct StageLayout
 {
     int h = 0;
     int v = 0;
-    QPoint result;   // left, top of the results board
-    QPoint back;     // the stage oval (its carried elements follow)
-    QPoint contBox;  // the control panel (its buttons follow)
+    QPoint result;  // left, top of the results board
+    QPoint back;    // the stage oval (its carried elements follow)
+    QPoint contBox; // the control panel (its buttons follow)
     int title1Top = 0;
     int title0Top = 0;
     int title0LeftOffset = 2; // the black shadow sits 2 px right of the coloured title

@@ -1,6 +1,6 @@
 #include "stage/lettering.h"
 
-#include "stage/boardgeometry.h"
+#include "stage/board.h"
 
 #include <algorithm>
 

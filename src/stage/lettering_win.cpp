@@ -1,5 +1,5 @@
-// Layout on resize and the lettering of the big number, the prize caption and the title.
-#include "stage/layout.h"
+// The lettering of the big number, the prize caption and the title.
+#include "stage/captions.h"
 #include "stage/lettering.h"
 #include "stage/mainwin.h"
 
@@ -35,23 +35,6 @@ void centreDigits(StageLabel *label)
 
 } // namespace
 
-void MainWin::Event_Resized()
-{
-    // Nothing is laid out before the settings are loaded.
-    if (!opened())
-        return;
-    const StageLayout l = computeLayout(view->size());
-    result->setGeometry(l.result.x(), l.result.y(), result->width(), std::max(1, l.resultHeight));
-    back->move(l.back);
-    ContBox->move(l.contBox);
-    // The title labels' left and right edges follow the window.
-    titleboxt[1]->setGeometry(-6, l.title1Top, view->width(), titleboxt[1]->height());
-    titleboxt[0]->setGeometry(titleboxt[1]->x() + l.title0LeftOffset, l.title0Top, view->width(),
-                              titleboxt[0]->height());
-    mvp->widget()->setGeometry(l.mvp);
-    Drawback();
-}
-
 void MainWin::Fontset()
 {
     // The settings window may leave the "same as the title" entry in fontname(1).
@@ -67,7 +50,7 @@ void MainWin::Fontset()
 
 void MainWin::TextSizeSet()
 {
-    if (startBtn->text() == QStringLiteral("抽選開始"))
+    if (startBtn->text() == caption::kFirstPress)
         return;
     const QString family = No->font().family();
     const QFont probe = pixelFont(family, 240, result);
@@ -91,8 +74,8 @@ void MainWin::TitleDraw()
     QPalette pal = titleboxt[1]->palette();
     pal.setColor(QPalette::WindowText, color_t);
     titleboxt[1]->setPalette(pal);
-    titleboxt[0]->setText(terop);
-    titleboxt[1]->setText(terop);
+    titleboxt[0]->setStageText(terop);
+    titleboxt[1]->setStageText(terop);
 }
 
 void MainWin::TextPosSet()

@@ -1,6 +1,8 @@
 #include "stage/mainwin.h"
 
-#include "app/menubar.h"
+#include "app/menubar_win.h"
+#include "app/opening.h"
+#include "stage/captions.h"
 #include "stage/layout.h"
 
 #include <QAction>
@@ -9,14 +11,10 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QTextBoundaryFinder>
 
 namespace zelvo {
 
 namespace {
-
-// Opening animation period.
-constexpr int kOpeningTickMs = 500;
 
 QPushButton *makeButton(QWidget *parent, const QString &caption, const QRect &rect, double size,
                         bool toggle = false)
@@ -41,23 +39,8 @@ StageLabel *makeLabel(QWidget *parent, const QString &text, const QRect &rect, d
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, color);
     l->setPalette(pal);
-    l->setText(text);
+    l->setStageText(text);
     return l;
-}
-
-// The characters of a text as a reader sees them (an emoji or a kana with its mark is one).
-QStringList characters(const QString &text)
-{
-    QStringList out;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype start = 0;
-    while (finder.toNextBoundary() != -1) {
-        const qsizetype end = finder.position();
-        if (end > start)
-            out.append(text.mid(start, end - start));
-        start = end;
-    }
-    return out;
 }
 
 } // namespace
@@ -112,6 +95,8 @@ void MainWin::buildStage()
     kPhoto->hide();
     No = makeLabel(back, QStringLiteral("15"), QRect(0, 98, 420, 315), 200, Qt::white);
     No->setAccessibleDescription(QStringLiteral("抽選番号"));
+    // An external order's field keeps its line ends in the drawn list, not on the stage.
+    No->setOneLine(true);
     No->hide();
     keteibox = new PictureCanvas(back);
     keteibox->setGeometry(107, 5, 204, 123);
@@ -150,9 +135,9 @@ void MainWin::buildControlPanel()
     ContBox->setAccessibleName(QStringLiteral("操作パネル"));
 
     // Carried by the control panel: positions relative to it.
-    startBtn = makeButton(ContBox, QStringLiteral("抽選開始"), QRect(10, 8, 310, 50), 16);
+    startBtn = makeButton(ContBox, caption::kFirstPress, QRect(10, 8, 310, 50), 16);
     startBtn->setObjectName(QStringLiteral("startBtn"));
-    sentakuBtn = makeButton(ContBox, QStringLiteral("景品選択"), QRect(10, 72, 224, 32), 16);
+    sentakuBtn = makeButton(ContBox, caption::kPrizeIdle, QRect(10, 72, 224, 32), 16);
     sentakuBtn->setObjectName(QStringLiteral("sentakuBtn"));
     // The two presses the audience waits for get a bevel of their own, apart from the small buttons.
     const QString bevel =
@@ -166,10 +151,10 @@ void MainWin::buildControlPanel()
     sentakuBtn->setStyleSheet(bevel);
     fullBtn = makeButton(ContBox, QString(), QRect(355, 80, 24, 24), 11);
     fullBtn->setAccessibleName(QStringLiteral("フルスクリーン"));
-    autoBox = makeButton(ContBox, QStringLiteral("自動抽選開始"), QRect(327, 8, 80, 24), 12, true);
-    kakuBtn = makeButton(ContBox, QStringLiteral("番号順表示"), QRect(327, 34, 80, 24), 12, true);
+    autoBox = makeButton(ContBox, caption::kAutoOff, QRect(327, 8, 80, 24), 12, true);
+    kakuBtn = makeButton(ContBox, caption::kShowNumberOrder, QRect(327, 34, 80, 24), 12, true);
     kakuBtn->setEnabled(false);
-    shokaiBtn = makeButton(ContBox, QStringLiteral("景品紹介"), QRect(240, 72, 80, 32), 12);
+    shokaiBtn = makeButton(ContBox, caption::kIntroduce, QRect(240, 72, 80, 32), 12);
     setBtn = makeButton(ContBox, QString(), QRect(327, 80, 24, 24), 11);
     setBtn->setAccessibleName(QStringLiteral("設定"));
     cwright = makeLabel(ContBox,
@@ -189,12 +174,6 @@ void MainWin::buildControlPanel()
     connect(shokaiBtn, &QPushButton::clicked, this, [this] { shokaiBtn_Action(); });
     connect(setBtn, &QPushButton::clicked, this, [this] { setBtn_Action(); });
     connect(soundBtn, &QPushButton::clicked, this, [this] { soundBtn_Action(); });
-
-    mvp = pf.movies->createPlayer(view);
-    mvp->widget()->setGeometry(356, 223, 151, 96);
-    mvp->widget()->hide();
-    mvp->onStopped = [this] { mvp_Stop(); };
-    mvp_Open();
 }
 
 void MainWin::buildTimers()
@@ -262,57 +241,6 @@ void MainWin::setMenuBarShown(bool on)
 {
     if (MenuBar1)
         MenuBar1->setVisible(on);
-}
-
-void MainWin::Event_Open()
-{
-    startF = 1;
-    LoadDef();
-    LoadKeihin();
-    LoadMess();
-    mvflag = false;
-    cr = QString(QChar(13));
-    if (MenuBar1) {
-        if (QAction *full = MenuBar1->item(QStringLiteral("fullsmenu")))
-            full->setChecked(isFullScreenFlag());
-    }
-    Drawback();
-    TitleDraw();
-    count = 1;
-    fullBtn->setIcon(QIcon(QPixmap::fromImage(
-        pictures.get(isFullScreenFlag() ? QStringLiteral("snfull.gif") : QStringLiteral("sfull.gif")))));
-    if (sFlag) {
-        // The loader has usually started the music: looping it again leaves it running.
-        if (msound[4] && !msound[4]->isPlaying())
-            MusicStart();
-        soundBtn->setIcon(QIcon(QPixmap::fromImage(pictures.get(QStringLiteral("s_on.gif")))));
-    } else {
-        soundBtn->setIcon(QIcon(QPixmap::fromImage(pictures.get(QStringLiteral("s_off.gif")))));
-    }
-    m_opened = true;
-    Event_Resized();
-}
-
-void MainWin::opent_Action()
-{
-    if (startF == 1) {
-        opent->setMode(TimerMode::Multiple);
-        startF = 0;
-    }
-    const int a = pf.random->uniform(0, 16);
-    const int b = pf.random->uniform(0, 16);
-    const int c = pf.random->uniform(0, 16);
-    back->setFillColor(QColor(14 * a, 14 * b, 14 * c));
-
-    const QStringList s = characters(terop + QStringLiteral(" "));
-    // A count left outside the title (after a spin, or a title shortened meanwhile) starts over.
-    if (count < 1 || count > s.size())
-        count = 1;
-    Noop->setText(s.at(count - 1));
-    if (count == s.size())
-        count = 1;
-    else
-        ++count;
 }
 
 void MainWin::showEvent(QShowEvent *event)

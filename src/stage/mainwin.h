@@ -3,8 +3,9 @@
 #include "app/stagestate.h"
 #include "media/mediastate.h"
 #include "platform/files.h"
-#include "platform/platform.h"
-#include "stage/widgets.h"
+#include "platform/pictures.h"
+#include "platform/platform_win.h"
+#include "stage/widgets_win.h"
 
 #include <QMainWindow>
 #include <QPushButton>
@@ -21,8 +22,8 @@ class MenuBar;
 class PhotoShelf;
 
 // The stage: the main window that owns the stage state, every stage element, the
-// loaded sounds and all stage timers. Its methods are spread over the files of the
-// subsystem they belong to (draw engine, board, media, prizes, controls).
+// loaded sounds and all stage timers. Its methods live in the window half ("*_win.cpp")
+// of the part they belong to; each group below names its file.
 class MainWin : public QMainWindow, public StageState
 {
     Q_OBJECT
@@ -53,6 +54,7 @@ public:
     QPushButton *setBtn = nullptr;
     StageLabel *cwright = nullptr;
     QPushButton *soundBtn = nullptr;
+    // Built by moviePlayer() at the first movie key.
     std::unique_ptr<MoviePlayer> mvp;
     MenuBar *MenuBar1 = nullptr;
 
@@ -75,6 +77,7 @@ public:
     double boardTextSize = 0;
     bool boardLetteringSet = false;
 
+    // --- construction, window properties, event routing (stage/mainwin.cpp) ---
     // The window's own properties that belong to the stage state.
     QColor backgroundColor() const;
     void setBackgroundColor(const QColor &color);
@@ -83,20 +86,24 @@ public:
     bool menuBarShown() const;
     void setMenuBarShown(bool on);
 
-    // --- start-up, settings file (app/) ---
+    // --- opening sequence and animation (app/opening_win.cpp) ---
     void Event_Open();
     void opent_Action();
+
+    // --- settings file (app/deffile_win.cpp) ---
     void LoadDef();
     WriteResult SaveDef();
 
-    // --- layout and lettering (stage/lettering.cpp) ---
+    // --- re-centring on resize (stage/layout_win.cpp) ---
     void Event_Resized();
+
+    // --- lettering of the number, the prize caption and the title (stage/lettering_win.cpp) ---
     void Fontset();
     void TextSizeSet();
     void TitleDraw();
     void TextPosSet();
 
-    // --- draw engine (stage/drawengine.cpp) ---
+    // --- draw engine (stage/draw_win.cpp) ---
     void StartBtnpush();
     void PushSelect();
     void plot();
@@ -105,16 +112,22 @@ public:
     void autoTimer_Action();
     void btnset(bool enabled);
     void GetClist();
+    // The last tick of a spin: the number is recorded, painted and greeted.
+    void completeDraw();
 
-    // --- results board (stage/board.cpp) ---
+    // --- results board (stage/board_win.cpp) ---
     void Disp();
     void Dispjun();
     void kakuBtn_Action();
     void Cls();
     // The paint event of result: the view that kakuBtn names, from the drawn list and flags.
     void result_Paint(QPainter &g);
+    // Repaints the board and gives its description the numbers it now shows.
+    void refreshBoard();
+    // The board follows the toggle, so its caption always names the other view.
+    void chooseView(bool numberOrder);
 
-    // --- menus, keys, full screen (stage/controls.cpp) ---
+    // --- menus, keys, full screen, reset, links (stage/controls_win.cpp) ---
     void fullBtn_Action();
     void fullsmenu_Action();
     void intmenu_Action();
@@ -122,36 +135,55 @@ public:
     void howmake_Action();
     void howmail_Action();
     void setBtn_Action();
-    void DefWinShow();
     bool KeyDown(const QString &key);
     void MouseMove(int x, int y);
 
-    // --- theme pictures, sound, movie, messages (media/) ---
+    // --- the settings window (settings/settings_win.cpp) ---
+    void DefWinShow();
+
+    // --- theme pictures (media/background_win.cpp) ---
     void Drawback();
+
+    // --- sounds and music (media/sound_win.cpp) ---
     void SoundSet();
     void SoundPlay(int index);
     void SoundStop(int index);
     void soundBtn_Action();
     // Loops the background music, if any, at its volume (set on every start).
     void MusicStart();
+
+    // --- theme movies (media/movie_win.cpp) ---
     void MovieSet(const QString &name);
     // A movie key ("y" "u" "i" "o" "p"): shows the theme's movie, or ends the one on show.
     void MovieKey(const QString &key);
     void mvp_Open();
     void mvp_Stop();
+    // Ends the movie on show and gives the stage back its opening animation and music.
+    void endMovie();
+    // The movie player, built on first use: only the movie keys need it.
+    MoviePlayer &moviePlayer();
+
+    // --- messages on the keys 1 to 9 (media/messages_win.cpp) ---
     void LoadMess();
     void Dispmessage(const QString &key);
     void eventTimer_Action();
 
-    // --- prizes (prizes/) ---
+    // --- prize catalogue (prizes/catalogue_win.cpp) ---
     void LoadKeihin();
     void SetKP();
     QString Cnvmoji(const QString &text);
+
+    // --- prize roulette (prizes/roulette_win.cpp) ---
     void KeihinSelect();
     void FindTimer_Action();
     void sentakuBtn_Action();
+
+    // --- prize introduction (prizes/intro_win.cpp) ---
     void shokaiBtn_Action();
     void kTime_Action();
+    // On show from its first press to its closing step: its timer runs, or its countdown
+    // has begun and waits for the next press.
+    bool introductionOnShow() const;
 
     // Whether the open event has run (the stage is up).
     bool opened() const { return m_opened; }

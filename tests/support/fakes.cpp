@@ -104,4 +104,19 @@ std::unique_ptr<MoviePlayer> FakeMovieBackend::createPlayer(QWidget *parent)
     return player;
 }
 
+bool RecordingDialogs::question(QWidget *, const QString &text)
+{
+    questions.append(text);
+    return answers.isEmpty() ? false : answers.takeFirst();
+}
+
+std::optional<QColor> RecordingDialogs::chooseColour(QWidget *, const QColor &initial, const QString &prompt)
+{
+    pickers.append(prompt + u' ' + initial.name());
+    const QColor chosen = colours.isEmpty() ? QColor() : colours.takeFirst();
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
+}
+
 } // namespace zelvo::test

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/desktop.h"
-#include "platform/sound.h"
+#include "platform/dialogs_win.h"
+#include "platform/media_win.h"
 
 #include <QSet>
 #include <QStringList>
@@ -43,7 +43,7 @@ class FakeSoundBackend : public SoundBackend
 public:
     std::shared_ptr<Sound> open(const QString &path, SoundKind kind) override;
 
-    QString root;            // stripped from logged paths
+    QString root;              // stripped from logged paths
     QSet<QString> undecodable; // file names that open as nothing
     QStringList log;
     QList<std::shared_ptr<FakeSound>> opened;
@@ -84,12 +84,22 @@ public:
     FakeMoviePlayer *last = nullptr;
 };
 
-// Message boxes answered at once; the texts are kept.
+// Message boxes answered at once; the texts are kept. Questions take the next of the
+// scripted answers (no when none is left); the colour picker the next scripted colour
+// (cancelled when none is left, or when the colour scripted is invalid).
 class RecordingDialogs : public Dialogs
 {
 public:
     void message(QWidget *, const QString &text) override { messages.append(text); }
+    bool question(QWidget *, const QString &text) override;
+    std::optional<QColor> chooseColour(QWidget *, const QColor &initial, const QString &prompt) override;
+
     QStringList messages;
+    QStringList questions;
+    QList<bool> answers;
+    // What each picker started from, with its prompt: "色を選択 #ffffff".
+    QStringList pickers;
+    QList<QColor> colours;
 };
 
 class RecordingBrowser : public Browser

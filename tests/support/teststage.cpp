@@ -1,6 +1,6 @@
 #include "support/teststage.h"
 
-#include "app/menubar.h"
+#include "app/menubar_win.h"
 #include "platform/files.h"
 
 #include <QDir>
@@ -46,7 +46,8 @@ static void copyRecursively(const QString &from, const QString &to)
     const QFileInfo info(from);
     if (info.isDir()) {
         QDir().mkpath(to);
-        const QStringList names = QDir(from).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        const QStringList names =
+            QDir(from).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         for (const QString &n : names)
             copyRecursively(QDir(from).filePath(n), QDir(to).filePath(n));
     } else {
@@ -64,21 +65,26 @@ void TestStage::copyIn(const QString &from, const QString &relative)
 
 MainWin &TestStage::open(bool show)
 {
-    Platform p;
-    p.timers = &clock;
-    p.random = &dice;
-    p.sound = &sound;
-    p.movies = &movies;
-    p.dialogs = &dialogs;
-    p.browser = &browser;
-    p.folder = EventFolder(m_dir.path());
-    p.helpFolder = path(QStringLiteral("help"));
+    const Platform p{&clock,
+                     &dice,
+                     &sound,
+                     &movies,
+                     &dialogs,
+                     &browser,
+                     EventFolder(m_dir.path()),
+                     path(QStringLiteral("help"))};
     m_win = std::make_unique<MainWin>(p, new MenuBar);
     if (show) {
         m_win->show();
         // Offscreen windows are exposed at once; the open event ran in show().
     }
     return *m_win;
+}
+
+FakeMoviePlayer *TestStage::moviePlayer()
+{
+    m_win->moviePlayer();
+    return movies.last;
 }
 
 QString defText(int mini, int max, const QString &terop, const QString &theme, int yoko,

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/manualclock.h"
-#include "platform/random.h"
-#include "app/menubar.h"
+#include "app/menubar_win.h"
 #include "stage/mainwin.h"
+#include "support/dice.h"
 #include "support/fakes.h"
+#include "support/manualclock.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -29,6 +29,8 @@ public:
     // Creates the window (the opening timer starts here) and, with show, opens it.
     MainWin &open(bool show = true);
     MainWin &win() { return *m_win; }
+    // The stage's movie player, built now if no movie key has built it yet.
+    FakeMoviePlayer *moviePlayer();
 
     // Advances the manual clock by ms, firing every due timer in order.
     void advance(qint64 ms) { clock.advance(ms); }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace zelvo {
+
+// Whether a file is a RIFF/WAVE file of uncompressed or float samples, from its header.
+bool isWaveFile(const QString &path);
+// Whether a file begins as a QuickTime movie does.
+bool isQuickTimeFile(const QString &path);
+
+} // namespace zelvo

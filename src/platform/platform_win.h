@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/dialogs_win.h"
+#include "platform/eventfolder.h"
+#include "platform/media_win.h"
+#include "platform/random.h"
+#include "platform/timer.h"
+
+namespace zelvo {
+
+// What the stage needs from the machine, in one place so that tests can replace it.
+struct Platform
+{
+    TimerSource *timers = nullptr;
+    RandomSource *random = nullptr;
+    SoundBackend *sound = nullptr;
+    MovieBackend *movies = nullptr;
+    Dialogs *dialogs = nullptr;
+    Browser *browser = nullptr;
+    EventFolder folder;
+    // Where the link menu's pages live.
+    QString helpFolder;
+};
+
+} // namespace zelvo

@@ -1,0 +1,117 @@
+// Theme folders and the message table, without the stage.
+#include "media/messages.h"
+#include "media/themefolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zelvo;
+
+class TestMedia : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void findsThemeFolder_data();
+    void findsThemeFolder();
+    void table_data();
+    void table();
+    void lineForKey_data();
+    void lineForKey();
+};
+
+void TestMedia::findsThemeFolder_data()
+{
+    QTest::addColumn<QString>("onDisk");
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("relative");
+
+    const int found = int(ThemeFolder::State::Found);
+    const int missing = int(ThemeFolder::State::Missing);
+    const QString composed = QStringLiteral("パーティー");
+    const QString decomposed = composed.normalized(QString::NormalizationForm_D);
+    QTest::newRow("as stored") << composed << composed << found << QStringLiteral("theme/") + composed;
+    QTest::newRow("decomposed kana from a Mac")
+        << decomposed << composed << found << QStringLiteral("theme/") + decomposed;
+    QTest::newRow("stored through Shift_JIS")
+        << QStringLiteral("夜空〜") << QStringLiteral("夜空～") << found << QStringLiteral("theme/夜空〜");
+    QTest::newRow("other theme only") << QStringLiteral("夜空") << composed << missing << QString();
+    QTest::newRow("file, not folder") << QString() << QStringLiteral("note.txt") << missing << QString();
+    QTest::newRow("climbs out") << QStringLiteral("夜空") << QStringLiteral("../theme/夜空") << missing
+                                << QString();
+    QTest::newRow("the theme folder itself")
+        << QStringLiteral("夜空") << QStringLiteral(".") << missing << QString();
+    QTest::newRow("none chosen") << QStringLiteral("夜空") << QString() << int(ThemeFolder::State::None)
+                                 << QString();
+}
+
+void TestMedia::findsThemeFolder()
+{
+    QFETCH(QString, onDisk);
+    QFETCH(QString, theme);
+    QFETCH(int, state);
+    QFETCH(QString, relative);
+
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("theme")));
+    if (!onDisk.isEmpty())
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("theme/") + onDisk));
+    QFile note(dir.filePath(QStringLiteral("theme/note.txt")));
+    QVERIFY(note.open(QIODevice::WriteOnly));
+    note.close();
+
+    const ThemeFolder folder = ThemeFolder::find(EventFolder(dir.path()), theme);
+    QCOMPARE(int(folder.state()), state);
+    QCOMPARE(folder.relative(), relative);
+}
+
+void TestMedia::table_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("mess");
+
+    QTest::newRow("LF") << "a\nb\n"
+                        << "a\nb\n";
+    QTest::newRow("CR LF and no end") << "a\r\nb"
+                                      << "a\nb\n";
+    QTest::newRow("old Mac CR") << "a\rb\r"
+                                << "a\nb\n";
+    QTest::newRow("empty file is one empty message") << ""
+                                                     << "\n";
+}
+
+void TestMedia::table()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, mess);
+    QCOMPARE(messageTable(file), mess);
+}
+
+void TestMedia::lineForKey_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("1") << "1"
+                       << "おめでとう";
+    QTest::newRow("3 is empty") << "3"
+                                << "";
+    QTest::newRow("9 beyond the table") << "9"
+                                        << "";
+    QTest::newRow("0") << "0"
+                       << "";
+    QTest::newRow("letter") << "a"
+                            << "";
+}
+
+void TestMedia::lineForKey()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, line);
+    QCOMPARE(messageLine(QStringLiteral("おめでとう\nもう一回\n\n"), key), line);
+}
+
+QTEST_GUILESS_MAIN(TestMedia)
+#include "tst_media.moc"

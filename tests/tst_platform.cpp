@@ -1,0 +1,336 @@
+// The platform layer without a GUI: Shift_JIS text files, timers and dice, sound file headers.
+#include "platform/files.h"
+#include "platform/mediafiles.h"
+#include "platform/random.h"
+#include "platform/textcodec.h"
+#include "support/dice.h"
+#include "support/filesizelimit.h"
+#include "support/manualclock.h"
+#include "support/wavebytes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zelvo;
+using namespace zelvo::test;
+
+class TestPlatform : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void encodesWindowsShiftJis_data();
+    void encodesWindowsShiftJis();
+    void roundTripsTrickyCharacters();
+    void unencodableCharacterSparesTheRest();
+    void readsUtf8AndShiftJis_data();
+    void readsUtf8AndShiftJis();
+    void splitsEveryLineEnd_data();
+    void splitsEveryLineEnd();
+    void unreadableBytesSpareTheRest();
+    void leadingInt_data();
+    void leadingInt();
+    void failedWriteKeepsOldFile();
+    void singleTurnsOffBeforeItsAction();
+    void periodChangedInActionGovernsNextInterval();
+    void periodChangedWhileWaitingRestartsTheWait();
+    void settingAModeRestartsTheWait();
+    void dueTimersFireInTimeOrder();
+    void scriptedDiceReportMisuse();
+    void systemRandomStaysInRange();
+    void recognisesWaveFiles_data();
+    void recognisesWaveFiles();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestPlatform::encodesWindowsShiftJis_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("fullwidth tilde") << QStringLiteral("～") << QByteArray::fromHex("8160");
+    QTest::newRow("wave dash typed by input methods") << QStringLiteral("〜") << QByteArray::fromHex("8160");
+    QTest::newRow("minus sign") << QStringLiteral("−") << QByteArray::fromHex("817c");
+    QTest::newRow("double vertical line") << QStringLiteral("‖") << QByteArray::fromHex("8161");
+    QTest::newRow("cent pound not") << QStringLiteral("¢£¬") << QByteArray::fromHex("8191819281ca");
+    QTest::newRow("NEC circled one") << QStringLiteral("①") << QByteArray::fromHex("8740");
+    QTest::newRow("IBM kanji taka") << QStringLiteral("髙") << QByteArray::fromHex("fbfc");
+    QTest::newRow("decomposed kana from a Mac") << QStringLiteral("か\u3099") << QByteArray::fromHex("82aa");
+    QTest::newRow("kana and ascii") << QStringLiteral("ビンゴ75") << QByteArray::fromHex("8372839383533735");
+}
+
+void TestPlatform::encodesWindowsShiftJis()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    const text::Encoded e = text::encode(text);
+    QCOMPARE(e.bytes.toHex(), bytes.toHex());
+    QCOMPARE(e.lost, 0);
+}
+
+void TestPlatform::roundTripsTrickyCharacters()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.txt"));
+    const QString original = QStringLiteral("〜 ～ ① 髙 −\n二行目\n");
+    const WriteResult r = writeTextFile(path, original);
+    QVERIFY(r.ok);
+    const std::optional<QString> back = readTextFile(path);
+    QVERIFY(back);
+    // 〜 and − come back in the form CP932 holds them, everything else as written.
+    QCOMPARE(*back, QStringLiteral("～ ～ ① 髙 －\n二行目\n"));
+}
+
+void TestPlatform::unencodableCharacterSparesTheRest()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.txt"));
+    const WriteResult r = writeTextFile(path, QStringLiteral("前😀後\n한\n次の行"));
+    QVERIFY(r.ok);
+    QCOMPARE(r.lost, 2);
+    QCOMPARE(*readTextFile(path), QStringLiteral("前?後\n?\n次の行"));
+}
+
+void TestPlatform::readsUtf8AndShiftJis_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("shift_jis") << QByteArray::fromHex("82a082a2") << QStringLiteral("あい");
+    QTest::newRow("utf-8") << QByteArray("\xe3\x81\x82\xe3\x81\x84") << QStringLiteral("あい");
+    QTest::newRow("utf-8 with bom") << QByteArray("\xef\xbb\xbf\xe3\x81\x82") << QStringLiteral("あ");
+    QTest::newRow("ascii") << QByteArray("75\r\n") << QStringLiteral("75\r\n");
+}
+
+void TestPlatform::readsUtf8AndShiftJis()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(text::decode(bytes), text);
+}
+
+void TestPlatform::unreadableBytesSpareTheRest()
+{
+    // Bytes CP932 cannot read become substitutes; what stands around them survives.
+    const QString got = text::decode(QByteArray("\x82\xa0\x81\x7f\xff\n\x82\xa2"));
+    QVERIFY2(got.startsWith(QStringLiteral("あ")), qPrintable(got));
+    QVERIFY2(got.endsWith(QStringLiteral("\nい")), qPrintable(got));
+    QVERIFY(got.size() <= 6);
+}
+
+void TestPlatform::splitsEveryLineEnd_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("LF") << QStringLiteral("a\nb\n") << QStringList{"a", "b"};
+    QTest::newRow("CR LF") << QStringLiteral("a\r\nb\r\n") << QStringList{"a", "b"};
+    QTest::newRow("CR") << QStringLiteral("a\rb") << QStringList{"a", "b"};
+    QTest::newRow("empty lines kept") << QStringLiteral("a\n\nc\n") << QStringList{"a", "", "c"};
+    QTest::newRow("last line unterminated") << QStringLiteral("a\nb") << QStringList{"a", "b"};
+    QTest::newRow("empty text") << QString() << QStringList{};
+    QTest::newRow("one line end") << QStringLiteral("\n") << QStringList{""};
+}
+
+void TestPlatform::splitsEveryLineEnd()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QCOMPARE(text::splitLines(text), lines);
+}
+
+void TestPlatform::leadingInt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+    QTest::newRow("plain") << QStringLiteral("75") << 75;
+    QTest::newRow("negative") << QStringLiteral("-12") << -12;
+    QTest::newRow("blank before") << QStringLiteral(" 0") << 0;
+    QTest::newRow("fraction truncated") << QStringLiteral("3.9") << 3;
+    QTest::newRow("negative fraction toward zero") << QStringLiteral("-3.9") << -3;
+    QTest::newRow("letters") << QStringLiteral("abc") << 0;
+    QTest::newRow("digits then letters") << QStringLiteral("12abc") << 12;
+    QTest::newRow("empty") << QString() << 0;
+    QTest::newRow("huge") << QStringLiteral("99999999999999999999") << std::numeric_limits<int>::max();
+    QTest::newRow("huge negative") << QStringLiteral("-99999999999999999999")
+                                   << std::numeric_limits<int>::min();
+    QTest::newRow("fullwidth digit") << QStringLiteral("１") << 0;
+}
+
+void TestPlatform::leadingInt()
+{
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    QCOMPARE(text::leadingInt(text), value);
+}
+
+void TestPlatform::failedWriteKeepsOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("def.txt"));
+    QVERIFY(writeTextFile(path, QStringLiteral("old contents\n")).ok);
+
+    const WriteResult r = [&] {
+        test::FileSizeLimit full(8);
+        return full.ok() ? writeTextFile(path, QString(200, u'x')) : WriteResult{true, {}, 0};
+    }();
+
+    QVERIFY(!r.ok);
+    QVERIFY(!r.error.isEmpty());
+    QCOMPARE(*readTextFile(path), QStringLiteral("old contents\n"));
+    // No temporary file is left behind beside it.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("def.txt")});
+
+    // A folder that is not there: a clear failure, nothing created.
+    const WriteResult missing =
+        writeTextFile(dir.filePath(QStringLiteral("no/such/def.txt")), QStringLiteral("x"));
+    QVERIFY(!missing.ok);
+}
+
+void TestPlatform::singleTurnsOffBeforeItsAction()
+{
+    ManualClock clock;
+    auto t = clock.createTimer(500, TimerMode::Single);
+    QList<qint64> ticks;
+    bool first = true;
+    t->setAction([&] {
+        ticks << clock.now();
+        // The opening timer's first tick switches it to repeating.
+        if (first)
+            t->setMode(TimerMode::Multiple);
+        first = false;
+    });
+    clock.advance(1600);
+    QCOMPARE(ticks, (QList<qint64>{500, 1000, 1500}));
+
+    auto once = clock.createTimer(300, TimerMode::Single);
+    int fired = 0;
+    once->setAction([&] { ++fired; });
+    clock.advance(1000);
+    QCOMPARE(fired, 1);
+    QCOMPARE(once->mode(), TimerMode::Off);
+}
+
+void TestPlatform::periodChangedInActionGovernsNextInterval()
+{
+    ManualClock clock;
+    auto t = clock.createTimer(20, TimerMode::Multiple);
+    QList<qint64> ticks;
+    t->setAction([&] {
+        ticks << clock.now();
+        t->setPeriod(t->period() + 2);
+    });
+    clock.advance(20 + 22 + 24 + 26);
+    QCOMPARE(ticks, (QList<qint64>{20, 42, 66, 92}));
+}
+
+void TestPlatform::periodChangedWhileWaitingRestartsTheWait()
+{
+    ManualClock clock;
+    auto t = clock.createTimer(20, TimerMode::Multiple);
+    QList<qint64> ticks;
+    t->setAction([&] { ticks << clock.now(); });
+    clock.advance(10);
+    t->setPeriod(200);
+    clock.advance(400);
+    QCOMPARE(ticks, (QList<qint64>{210, 410}));
+}
+
+void TestPlatform::settingAModeRestartsTheWait()
+{
+    ManualClock clock;
+    auto t = clock.createTimer(100, TimerMode::Multiple);
+    QList<qint64> ticks;
+    t->setAction([&] { ticks << clock.now(); });
+    clock.advance(90);
+    t->setMode(TimerMode::Multiple);
+    clock.advance(100);
+    QCOMPARE(ticks, (QList<qint64>{190}));
+    t->setMode(TimerMode::Off);
+    clock.advance(1000);
+    QCOMPARE(ticks.size(), 1);
+    QCOMPARE(clock.nextDue(), -1);
+}
+
+void TestPlatform::dueTimersFireInTimeOrder()
+{
+    ManualClock clock;
+    QStringList order;
+    auto a = clock.createTimer(30, TimerMode::Single);
+    auto b = clock.createTimer(10, TimerMode::Multiple);
+    auto c = clock.createTimer(30, TimerMode::Single);
+    a->setAction([&] { order << QStringLiteral("a%1").arg(clock.now()); });
+    b->setAction([&] { order << QStringLiteral("b%1").arg(clock.now()); });
+    c->setAction([&] { order << QStringLiteral("c%1").arg(clock.now()); });
+    clock.advance(30);
+    // On a tie the timer made first fires first.
+    QCOMPARE(order, (QStringList{"b10", "b20", "a30", "b30", "c30"}));
+}
+
+void TestPlatform::scriptedDiceReportMisuse()
+{
+    ScriptedRandom dice;
+    dice.push({3, 99});
+    QCOMPARE(dice.uniform(1, 5), 3);
+    QCOMPARE(dice.uniform(1, 5), 1);  // 99 is outside: recorded, low end returned
+    QCOMPARE(dice.uniform(0, 16), 0); // past the script
+    QCOMPARE(dice.faults().size(), 2);
+    QCOMPARE(dice.asked(), (QList<QString>{"1..5", "1..5", "0..16"}));
+}
+
+void TestPlatform::systemRandomStaysInRange()
+{
+    SystemRandom r;
+    QSet<int> seen;
+    for (int i = 0; i < 2000; ++i) {
+        const int v = r.uniform(0, 16);
+        QVERIFY(v >= 0 && v <= 16);
+        seen.insert(v);
+    }
+    QCOMPARE(seen.size(), 17);
+    QCOMPARE(r.uniform(7, 7), 7);
+    QCOMPARE(r.uniform(9, 3), 9);
+}
+
+void TestPlatform::recognisesWaveFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("wave");
+
+    const QByteArray fmt = chunk("fmt ", fmtBody(1, 2, 44100, 16));
+    const QByteArray data = chunk("data", tone(20));
+    QTest::newRow("pcm") << riff(fmt + data) << true;
+    QTest::newRow("list chunk before format") << riff(chunk("LIST", "INFOabc") + fmt + data) << true;
+    QTest::newRow("float samples") << riff(chunk("fmt ", fmtBody(3, 1, 48000, 32)) + data) << true;
+    QTest::newRow("extensible header")
+        << riff(chunk("fmt ", fmtBody(0xFFFE, 2, 48000, 24) + le16(22) + QByteArray(22, '\0')) + data)
+        << true;
+    QTest::newRow("data cut short") << riff(fmt + chunk("data", tone(20))).left(200) << true;
+    QTest::newRow("empty file") << QByteArray() << false;
+    QTest::newRow("text named wav") << QByteArray("これは音ではありません").append('\n') << false;
+    QTest::newRow("riff of another kind") << QByteArray("RIFF" + le32(100) + "AVI " + fmt + data) << false;
+    QTest::newRow("header only") << riff(QByteArray()) << false;
+    QTest::newRow("no format chunk") << riff(data) << false;
+    QTest::newRow("no data chunk") << riff(fmt) << false;
+    QTest::newRow("empty data") << riff(fmt + chunk("data", QByteArray())) << false;
+    QTest::newRow("compressed samples") << riff(chunk("fmt ", fmtBody(0x55, 2, 44100, 16)) + data) << false;
+    QTest::newRow("no channels") << riff(chunk("fmt ", fmtBody(1, 0, 44100, 16)) + data) << false;
+    QTest::newRow("short format") << riff(chunk("fmt ", fmtBody(1, 1, 44100, 16).left(10)) + data) << false;
+    QTest::newRow("chunk larger than file")
+        << riff(chunk("junk", "x").replace(4, 4, le32(0x7fffffff)) + fmt + data) << false;
+}
+
+void TestPlatform::recognisesWaveFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, wave);
+    const QString path = m_dir.filePath(QStringLiteral("probe.wav"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    QCOMPARE(isWaveFile(path), wave);
+}
+
+QTEST_GUILESS_MAIN(TestPlatform)
+#include "tst_platform.moc"

@@ -1,0 +1,200 @@
+// The stage's rules without the stage: the pick, the board's geometry, the layout and lettering formulas.
+#include "stage/board.h"
+#include "stage/draw.h"
+#include "stage/layout.h"
+#include "stage/lettering.h"
+#include "support/dice.h"
+
+#include <QMap>
+#include <QTest>
+
+using namespace zelvo;
+using namespace zelvo::test;
+
+namespace {
+
+// Dice that always land on the same number, as far as the range allows.
+class StuckRandom : public RandomSource
+{
+public:
+    explicit StuckRandom(int value) : m_value(value) {}
+    int uniform(int lo, int hi) override { return std::clamp(m_value, lo, std::max(lo, hi)); }
+
+private:
+    int m_value;
+};
+
+} // namespace
+
+class TestStageRules : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void pickIsUniformOverUndrawn();
+    void pickFallbackTakesKthUndrawn();
+    void geometry_data();
+    void geometry();
+    void layoutTable_data();
+    void layoutTable();
+    void letteringFormulas_data();
+    void letteringFormulas();
+};
+
+void TestStageRules::pickIsUniformOverUndrawn()
+{
+    DrawnFlags P{};
+    for (int i = 0; i < 15; ++i)
+        P[i] = 1;
+    SeededRandom random(20240601);
+    QMap<int, int> hits;
+    const int picks = 50000;
+    for (int i = 0; i < picks; ++i)
+        ++hits[pickUndrawn(P, drawRange(1, 20), random)];
+    QCOMPARE(hits.keys(), (QList<int>{16, 17, 18, 19, 20}));
+    for (int n : hits.keys())
+        QVERIFY2(std::abs(hits.value(n) - picks / 5) < 450, qPrintable(QString::number(hits.value(n))));
+
+    // One number left of the widest range: found, with dice that keep landing on drawn ones.
+    DrawnFlags full{};
+    full.fill(1);
+    full[4321] = 0;
+    StuckRandom stuck(1);
+    QCOMPARE(pickUndrawn(full, drawRange(1, 10001), stuck), 4322);
+}
+
+void TestStageRules::pickFallbackTakesKthUndrawn()
+{
+    DrawnFlags P{};
+    P[0] = P[1] = P[3] = 1; // undrawn: 3, 5
+    ScriptedRandom dice;
+    for (int i = 0; i < 5; ++i)
+        dice.push(i % 2 == 0 ? 1 : 4);
+    dice.push(1);
+    QCOMPARE(pickUndrawn(P, drawRange(1, 5), dice), 5);
+    QVERIFY(dice.faults().isEmpty());
+    QCOMPARE(dice.asked().last(), QStringLiteral("0..1"));
+}
+
+void TestStageRules::geometry_data()
+{
+    QTest::addColumn<int>("yoko");
+    QTest::addColumn<int>("pitch");
+    QTest::addColumn<int>("disc");
+    QTest::addColumn<QList<QPoint>>("corners"); // discs 0 to 6
+
+    QTest::newRow("6 per row") << 6 << 53 << 51 << QList<QPoint>{{12, 20},  {65, 20},  {118, 20}, {171, 20},
+                                                                 {224, 20}, {277, 20}, {12, 73}};
+    QTest::newRow("3 per row") << 3 << 106 << 104
+                               << QList<QPoint>{{12, 20},   {118, 20},  {224, 20}, {12, 126},
+                                                {118, 126}, {224, 126}, {12, 232}};
+    QTest::newRow("10 per row") << 10 << 32 << 30 << QList<QPoint>{{12, 20},  {44, 20},  {76, 20}, {108, 20},
+                                                                   {140, 20}, {172, 20}, {204, 20}};
+    QTest::newRow("0 reads as 6") << 0 << 53 << 51
+                                  << QList<QPoint>{{12, 20},  {65, 20},  {118, 20}, {171, 20},
+                                                   {224, 20}, {277, 20}, {12, 73}};
+    QTest::newRow("negative reads as 6")
+        << -3 << 53 << 51
+        << QList<QPoint>{{12, 20}, {65, 20}, {118, 20}, {171, 20}, {224, 20}, {277, 20}, {12, 73}};
+    QTest::newRow("huge reads as 106")
+        << 5000 << 3 << 1
+        << QList<QPoint>{{12, 20}, {15, 20}, {18, 20}, {21, 20}, {24, 20}, {27, 20}, {30, 20}};
+}
+
+void TestStageRules::geometry()
+{
+    QFETCH(int, yoko);
+    QFETCH(int, pitch);
+    QFETCH(int, disc);
+    QFETCH(QList<QPoint>, corners);
+    const BoardGeometry geo = boardGeometry(yoko);
+    QCOMPARE(geo.pitch, pitch);
+    QCOMPARE(geo.disc, disc);
+    for (int k = 0; k < corners.size(); ++k)
+        QCOMPARE(geo.discRect(k), QRect(corners.at(k), QSize(disc, disc)));
+    // Baseline: the integer part of d / 2 + 0.4 of the text size.
+    QCOMPARE(boardGeometry(6).baseline(27.16875), 36);
+}
+
+void TestStageRules::layoutTable_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<int>("v");
+    QTest::addColumn<QPoint>("back");
+    QTest::addColumn<QPoint>("result");
+    QTest::addColumn<QPoint>("contBox");
+    QTest::addColumn<int>("titleTop");
+
+    QTest::newRow("800 x 580") << QSize(800, 580) << 0 << 0 << QPoint(20, 14) << QPoint(455, 16)
+                               << QPoint(20, 450) << -86;
+    QTest::newRow("1024 x 768") << QSize(1024, 768) << 112 << 122 << QPoint(132, 136) << QPoint(567, 138)
+                                << QPoint(132, 572) << 36;
+    QTest::newRow("1280 x 800") << QSize(1280, 800) << 240 << 143 << QPoint(260, 157) << QPoint(695, 159)
+                                << QPoint(260, 593) << 57;
+    QTest::newRow("801 x 581: halves truncated")
+        << QSize(801, 581) << 0 << 0 << QPoint(20, 14) << QPoint(455, 16) << QPoint(20, 450) << -86;
+    QTest::newRow("799 x 579: toward zero")
+        << QSize(799, 579) << 0 << 0 << QPoint(20, 14) << QPoint(455, 16) << QPoint(20, 450) << -86;
+    QTest::newRow("640 x 480: negative")
+        << QSize(640, 480) << -80 << -65 << QPoint(-60, -51) << QPoint(375, -49) << QPoint(-60, 385) << -151;
+}
+
+void TestStageRules::layoutTable()
+{
+    QFETCH(QSize, window);
+    QFETCH(int, h);
+    QFETCH(int, v);
+    QFETCH(QPoint, back);
+    QFETCH(QPoint, result);
+    QFETCH(QPoint, contBox);
+    QFETCH(int, titleTop);
+    const StageLayout l = computeLayout(window);
+    QCOMPARE(l.h, h);
+    QCOMPARE(l.v, v);
+    QCOMPARE(l.back, back);
+    QCOMPARE(l.result, result);
+    QCOMPARE(l.contBox, contBox);
+    QCOMPARE(l.title1Top, titleTop);
+    QCOMPARE(l.title0Top, titleTop + 2);
+    QCOMPARE(l.mvp, QRect(-1, -1, window.width() + 30, window.height() + 20));
+}
+
+void TestStageRules::letteringFormulas_data()
+{
+    QTest::addColumn<double>("zeroWidth");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<int>("yoko");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<double>("number");
+    QTest::addColumn<double>("board");
+
+    QTest::newRow("worked example") << 133.0 << 75 << 6 << 50 << 105 << 231.0 << 27.16875;
+    QTest::newRow("max 99: D 2, F 220") << 133.0 << 99 << 6 << 50 << 105 << 231.0 << 27.16875;
+    QTest::newRow("max 100: D 3, F 190") << 133.0 << 100 << 6 << 50 << 105 << 199.5 << 18.1125;
+    QTest::newRow("max 999: D 3, F 190") << 133.0 << 999 << 6 << 50 << 105 << 199.5 << 18.1125;
+    QTest::newRow("max 1000: D 4, F 160") << 133.0 << 1000 << 6 << 50 << 105 << 168.0 << 13.584375;
+    QTest::newRow("narrow digits") << 100.0 << 75 << 6 << 50 << 120 << 264.0 << 31.05;
+    QTest::newRow("size 80") << 133.0 << 75 << 6 << 80 << 105 << 369.6 << 43.47;
+    QTest::newRow("size 0 reads as 50") << 133.0 << 75 << 6 << 0 << 105 << 231.0 << 27.16875;
+    QTest::newRow("size above 80 is 80") << 133.0 << 75 << 6 << 500 << 105 << 369.6 << 43.47;
+    QTest::newRow("10 per row") << 133.0 << 75 << 10 << 50 << 105 << 231.0 << 16.30125;
+    QTest::newRow("0 per row reads as 6") << 133.0 << 75 << 0 << 50 << 105 << 231.0 << 27.16875;
+}
+
+void TestStageRules::letteringFormulas()
+{
+    QFETCH(double, zeroWidth);
+    QFETCH(int, max);
+    QFETCH(int, yoko);
+    QFETCH(int, size);
+    QFETCH(int, k);
+    QFETCH(double, number);
+    QFETCH(double, board);
+    QCOMPARE(widthFactor(zeroWidth), k);
+    QVERIFY(std::abs(numberTextSize(max, k, sizeFactor(size)) - number) < 1e-9);
+    QVERIFY(std::abs(boardTextSize(yoko, max, k, sizeFactor(size)) - board) < 1e-9);
+}
+
+QTEST_GUILESS_MAIN(TestStageRules)
+#include "tst_stage.moc"
