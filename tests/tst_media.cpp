@@ -72,14 +72,10 @@ void TestMedia::table_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("mess");
 
-    QTest::newRow("LF") << "a\nb\n"
-                        << "a\nb\n";
-    QTest::newRow("CR LF and no end") << "a\r\nb"
-                                      << "a\nb\n";
-    QTest::newRow("old Mac CR") << "a\rb\r"
-                                << "a\nb\n";
-    QTest::newRow("empty file is one empty message") << ""
-                                                     << "\n";
+    QTest::newRow("LF") << QStringLiteral("a\nb\n") << QStringLiteral("a\nb\n");
+    QTest::newRow("CR LF and no end") << QStringLiteral("a\r\nb") << QStringLiteral("a\nb\n");
+    QTest::newRow("old Mac CR") << QStringLiteral("a\rb\r") << QStringLiteral("a\nb\n");
+    QTest::newRow("empty file is one empty message") << QStringLiteral("") << QStringLiteral("\n");
 }
 
 void TestMedia::table()
@@ -94,16 +90,11 @@ void TestMedia::lineForKey_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("1") << "1"
-                       << "おめでとう";
-    QTest::newRow("3 is empty") << "3"
-                                << "";
-    QTest::newRow("9 beyond the table") << "9"
-                                        << "";
-    QTest::newRow("0") << "0"
-                       << "";
-    QTest::newRow("letter") << "a"
-                            << "";
+    QTest::newRow("1") << QStringLiteral("1") << QStringLiteral("おめでとう");
+    QTest::newRow("3 is empty") << QStringLiteral("3") << QStringLiteral("");
+    QTest::newRow("9 beyond the table") << QStringLiteral("9") << QStringLiteral("");
+    QTest::newRow("0") << QStringLiteral("0") << QStringLiteral("");
+    QTest::newRow("letter") << QStringLiteral("a") << QStringLiteral("");
 }
 
 void TestMedia::lineForKey()

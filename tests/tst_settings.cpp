@@ -53,42 +53,24 @@ void TestSettings::rangeArrows_data()
     QTest::addColumn<QString>("max");
     QTest::addColumn<QString>("result"); // empty: the arrow does nothing
 
-    QTest::newRow("max up") << "maxUp"
-                            << "1"
-                            << "75"
-                            << "76";
-    QTest::newRow("max up to 9999") << "maxUp"
-                                    << "1"
-                                    << "9998"
-                                    << "9999";
-    QTest::newRow("max up stops at 9999") << "maxUp"
-                                          << "1"
-                                          << "9999"
-                                          << "";
-    QTest::newRow("max down") << "maxDown"
-                              << "1"
-                              << "75"
-                              << "74";
-    QTest::newRow("max down stops at the lowest") << "maxDown"
-                                                  << "10"
-                                                  << "10"
-                                                  << "";
-    QTest::newRow("mini up stops at the highest") << "miniUp"
-                                                  << "10"
-                                                  << "10"
-                                                  << "";
-    QTest::newRow("mini up") << "miniUp"
-                             << "9"
-                             << "10"
-                             << "10";
-    QTest::newRow("mini down") << "miniDown"
-                               << "10"
-                               << "10"
-                               << "9";
-    QTest::newRow("mini down stops at 1") << "miniDown"
-                                          << "1"
-                                          << "75"
-                                          << "";
+    QTest::newRow("max up") << QStringLiteral("maxUp") << QStringLiteral("1") << QStringLiteral("75")
+                            << QStringLiteral("76");
+    QTest::newRow("max up to 9999") << QStringLiteral("maxUp") << QStringLiteral("1")
+                                    << QStringLiteral("9998") << QStringLiteral("9999");
+    QTest::newRow("max up stops at 9999")
+        << QStringLiteral("maxUp") << QStringLiteral("1") << QStringLiteral("9999") << QStringLiteral("");
+    QTest::newRow("max down") << QStringLiteral("maxDown") << QStringLiteral("1") << QStringLiteral("75")
+                              << QStringLiteral("74");
+    QTest::newRow("max down stops at the lowest")
+        << QStringLiteral("maxDown") << QStringLiteral("10") << QStringLiteral("10") << QStringLiteral("");
+    QTest::newRow("mini up stops at the highest")
+        << QStringLiteral("miniUp") << QStringLiteral("10") << QStringLiteral("10") << QStringLiteral("");
+    QTest::newRow("mini up") << QStringLiteral("miniUp") << QStringLiteral("9") << QStringLiteral("10")
+                             << QStringLiteral("10");
+    QTest::newRow("mini down") << QStringLiteral("miniDown") << QStringLiteral("10") << QStringLiteral("10")
+                               << QStringLiteral("9");
+    QTest::newRow("mini down stops at 1")
+        << QStringLiteral("miniDown") << QStringLiteral("1") << QStringLiteral("75") << QStringLiteral("");
 }
 
 void TestSettings::rangeArrows()
