@@ -245,6 +245,8 @@ void ThemeWin::DispTheme()
     m_content->resize(content.width(), content.height());
     int maxHeight = m_availableHeight;
     if (maxHeight <= 0) {
+        // The window manager adds its title bar and borders once the window is mapped; until
+        // then they are estimated.
         const QScreen *screen = QGuiApplication::primaryScreen();
         const int frame = frameGeometry().height() > height()
                               ? frameGeometry().height() - height()
@@ -302,20 +304,20 @@ void ThemeWin::boxdraw(const QString &backFile, const QString &boxFile, int i)
     p.drawText(0, kNameBaseline, name);
     p.end();
 
-    auto *box_ = new ThemeBox(i, picture, m_content);
-    box_->move(g.place(i));
+    auto *thumb = new ThemeBox(i, picture, m_content);
+    thumb->move(g.place(i));
     // A long name is cut at the thumbnail's edge; the whole of it is a hover away.
-    box_->setToolTip(name);
-    box_->setAccessibleName(name);
-    box_->setAccessibleDescription(QStringLiteral("テーマ"));
-    connect(box_, &ThemeBox::pointed, this, [this](int index, bool byKey) {
+    thumb->setToolTip(name);
+    thumb->setAccessibleName(name);
+    thumb->setAccessibleDescription(QStringLiteral("テーマ"));
+    connect(thumb, &ThemeBox::pointed, this, [this](int index, bool byKey) {
         mark(index);
         if (byKey)
             m_area->ensureWidgetVisible(tbox[size_t(index)], 0, 5);
     });
-    connect(box_, &ThemeBox::chosen, this, [this](int index) { tbox_MouseDown(index); });
-    box_->show();
-    tbox[size_t(i)] = box_;
+    connect(thumb, &ThemeBox::chosen, this, [this](int index) { tbox_MouseDown(index); });
+    thumb->show();
+    tbox[size_t(i)] = thumb;
 }
 
 void ThemeWin::mark(int i)
