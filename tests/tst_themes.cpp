@@ -13,6 +13,8 @@ private Q_SLOTS:
     void table();
     void placesRowByRow();
     void miniatureOfTheStage();
+    void heightUpToTheScreen_data();
+    void heightUpToTheScreen();
 };
 
 void TestThemes::table_data()
@@ -69,6 +71,40 @@ void TestThemes::miniatureOfTheStage()
     const ThumbnailGeometry small = thumbnailGeometry(QSize(1024, 768), 765);
     QCOMPARE(small.oval(), QRect(13, 14, 43, 43));
     QCOMPARE(small.board(QSize(340, 550)), QRect(59, 14, 35, 57));
+}
+
+void TestThemes::heightUpToTheScreen_data()
+{
+    QTest::addColumn<int>("themes");
+    QTest::addColumn<int>("maxHeight");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("contentHeight");
+    QTest::addColumn<bool>("overflows");
+
+    // 1280 x 800 at 765 wide: five to a row.
+    QTest::newRow("no themes") << 0 << 760 << 90 << 0 << false;
+    QTest::newRow("one row") << 5 << 760 << 190 << 110 << false;
+    QTest::newRow("six rows, room to spare") << 30 << 760 << 690 << 635 << false;
+    QTest::newRow("seven rows on a 760 screen") << 35 << 760 << 760 << 740 << true;
+    QTest::newRow("ten rows fit above the buttons, uncapped") << 50 << 2000 << 1090 << 1055 << false;
+    QTest::newRow("eleven rows reach under the buttons, uncapped") << 51 << 2000 << 1190 << 1160 << true;
+    QTest::newRow("ten rows on a small screen") << 50 << 760 << 760 << 1055 << true;
+    QTest::newRow("a screen smaller than the empty browser") << 5 << 40 << 90 << 110 << true;
+}
+
+void TestThemes::heightUpToTheScreen()
+{
+    QFETCH(int, themes);
+    QFETCH(int, maxHeight);
+    QFETCH(int, height);
+    QFETCH(int, contentHeight);
+    QFETCH(bool, overflows);
+
+    const ThumbnailGeometry g = thumbnailGeometry(QSize(1280, 800), 765);
+    const QSize size = g.windowSize(themes, maxHeight);
+    QCOMPARE(size, QSize(720, height));
+    QCOMPARE(g.contentSize(themes), QSize(720 - 20, contentHeight));
+    QCOMPARE(g.overflows(themes, size.height()), overflows);
 }
 
 QTEST_GUILESS_MAIN(TestThemes)

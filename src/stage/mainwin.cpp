@@ -4,6 +4,7 @@
 #include "app/opening.h"
 #include "stage/captions.h"
 #include "stage/layout.h"
+#include "themes/themewin.h"
 
 #include <QAction>
 #include <QApplication>
@@ -70,6 +71,8 @@ MainWin::MainWin(Platform platform, MenuBar *menuBar) : pf(std::move(platform)),
 
 MainWin::~MainWin()
 {
+    // While the sounds are still here: a browser ends its preview as it goes.
+    delete themeWin;
     qApp->removeEventFilter(this);
 }
 

@@ -8,11 +8,13 @@
 #include "stage/widgets_win.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <array>
 #include <memory>
 
 class QAction;
+class QComboBox;
 class QMenuBar;
 class QPainter;
 
@@ -20,6 +22,7 @@ namespace zelvo {
 
 class MenuBar;
 class PhotoShelf;
+class ThemeWin;
 
 // The stage: the main window that owns the stage state, every stage element, the
 // loaded sounds and all stage timers. Its methods live in the window half ("*_win.cpp")
@@ -140,6 +143,11 @@ public:
 
     // --- the settings window (settings/settings_win.cpp) ---
     void DefWinShow();
+
+    // --- the theme browser (themes/themes_win.cpp) ---
+    // Brings the open browser to the front, or builds one over the settings window's theme list.
+    void ThemeWinShow(QComboBox *themelist);
+    QPointer<ThemeWin> themeWin;
 
     // --- theme pictures (media/background_win.cpp) ---
     void Drawback();

@@ -46,6 +46,26 @@ QSize ThumbnailGeometry::windowSize(int themes) const
     return {width, rows * 100 + 90};
 }
 
+QSize ThumbnailGeometry::windowSize(int themes, int maxHeight) const
+{
+    const QSize size = windowSize(themes);
+    // Never below the empty browser: its buttons stay whole on the smallest screen.
+    return {size.width(), std::min(size.height(), std::max(maxHeight, windowSize(0).height()))};
+}
+
+QSize ThumbnailGeometry::contentSize(int themes) const
+{
+    const int width = (tw + 10) * columns + 10;
+    if (themes <= 0)
+        return {width, 0};
+    return {width, place(themes - 1).y() + kThumbnailHeight};
+}
+
+bool ThumbnailGeometry::overflows(int themes, int windowHeight) const
+{
+    return contentSize(themes).height() > windowHeight - kButtonRowHeight;
+}
+
 QPoint ThumbnailGeometry::place(int index) const
 {
     return {(index % columns) * (tw + 10) + 20, int(105 * floorDiv(index, columns) + 10)};
