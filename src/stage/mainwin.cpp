@@ -2,6 +2,7 @@
 
 #include "app/menubar_win.h"
 #include "app/opening.h"
+#include "settings/defwin.h"
 #include "stage/captions.h"
 #include "stage/layout.h"
 
@@ -70,6 +71,8 @@ MainWin::MainWin(Platform platform, MenuBar *menuBar) : pf(std::move(platform)),
 
 MainWin::~MainWin()
 {
+    // The settings window's handlers reach the stage: it goes while the stage is whole.
+    delete defWin;
     qApp->removeEventFilter(this);
 }
 

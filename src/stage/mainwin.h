@@ -8,6 +8,7 @@
 #include "stage/widgets_win.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <array>
 #include <memory>
@@ -18,6 +19,7 @@ class QPainter;
 
 namespace zelvo {
 
+class DefWin;
 class MenuBar;
 class PhotoShelf;
 
@@ -57,6 +59,8 @@ public:
     // Built by moviePlayer() at the first movie key.
     std::unique_ptr<MoviePlayer> mvp;
     MenuBar *MenuBar1 = nullptr;
+    // The settings window while it is open.
+    QPointer<DefWin> defWin;
 
     // --- timers ---
     std::unique_ptr<Timer> opent;
@@ -140,6 +144,8 @@ public:
 
     // --- the settings window (settings/settings_win.cpp) ---
     void DefWinShow();
+    // Repaints the whole stage, the board from the drawn list.
+    void repaintStage();
 
     // --- theme pictures (media/background_win.cpp) ---
     void Drawback();
