@@ -1,5 +1,7 @@
-// The settings window's rules without the window: presets, popup rows and the range arrows.
+// The settings window's rules without the window: presets, popup rows, the range arrows and
+// what the operator is told.
 #include "settings/limits.h"
+#include "settings/notices.h"
 
 #include <QTest>
 
@@ -14,6 +16,10 @@ private Q_SLOTS:
     void popupRows();
     void rangeArrows_data();
     void rangeArrows();
+    void lastRowOfAList_data();
+    void lastRowOfAList();
+    void writeFailureReasons_data();
+    void writeFailureReasons();
 };
 
 void TestSettings::titlePresets()
@@ -90,6 +96,52 @@ void TestSettings::rangeArrows()
     else
         next = arrowMiniDown(mini);
     QCOMPARE(next.value_or(QString()), result);
+}
+
+void TestSettings::lastRowOfAList_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("row");
+    const QStringList fonts{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("A"),
+                            QStringLiteral("C")};
+    QTest::newRow("one match") << fonts << "B" << 1;
+    QTest::newRow("two matches: the last") << fonts << "A" << 2;
+    QTest::newRow("none") << fonts << "Z" << -1;
+    QTest::newRow("exact text only") << fonts << "a" << -1;
+    QTest::newRow("empty list") << QStringList() << "A" << -1;
+}
+
+void TestSettings::lastRowOfAList()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QString, text);
+    QTEST(lastRowOf(rows, text), "row");
+}
+
+void TestSettings::writeFailureReasons_data()
+{
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full disk") << "No space left on device"
+                               << "ディスクの空き容量が足りません。（No space left on device）";
+    QTest::newRow("read-only folder") << "Permission denied"
+                                      << "書き込む権限がありません。（Permission denied）";
+    QTest::newRow("read-only disk") << "Read-only file system"
+                                    << "読み取り専用の場所です。（Read-only file system）";
+    QTest::newRow("unknown, passed on") << "Something odd"
+                                        << "（Something odd）";
+    QTest::newRow("none given") << ""
+                                << "原因は分かりません。";
+}
+
+void TestSettings::writeFailureReasons()
+{
+    QFETCH(QString, system);
+    QTEST(writeFailureReason(system), "reason");
+    const QString text = settingsNotSavedText(QStringLiteral("/event/def.txt"), system);
+    QVERIFY(text.startsWith(QStringLiteral("設定を保存できませんでした。")));
+    QVERIFY(text.contains(QStringLiteral("/event/def.txt")));
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

@@ -32,6 +32,11 @@ QStringList titlePresets()
             QStringLiteral("今年もお世話になりました")};
 }
 
+int lastRowOf(const QStringList &rows, const QString &text)
+{
+    return int(rows.lastIndexOf(text));
+}
+
 int wholeNumber(const QString &text)
 {
     return text::leadingInt(text);

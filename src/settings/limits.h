@@ -37,6 +37,10 @@ int popupRow(int value, int rows);
 // The title presets of bunreilist, row 0 the resting row "選択".
 QStringList titlePresets();
 
+// The row a list selects for a stored text: the last row that equals it, -1 when none does.
+// Two theme folders or fonts of the same name: the later one is taken.
+int lastRowOf(const QStringList &rows, const QString &text);
+
 // The whole number a text field stands for: its leading number, 0 when it begins with none.
 int wholeNumber(const QString &text);
 

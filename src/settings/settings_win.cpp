@@ -1,9 +1,34 @@
-// The settings window.
+// Opening the settings window from the stage.
+#include "settings/defwin.h"
+#include "stage/captions.h"
 #include "stage/mainwin.h"
 
 namespace zelvo {
 
-// The settings window comes with its own work; until then the command shows nothing.
-void MainWin::DefWinShow() {}
+void MainWin::DefWinShow()
+{
+    // No automatic draw may start while the settings change: a pause already counting down
+    // would start one, so it goes too.
+    autoBox->setChecked(false);
+    autoBox->setText(caption::kAutoOff);
+    autoTimer->setMode(TimerMode::Off);
+
+    if (defWin) {
+        // Open already: to the front, and filled again.
+        defWin->show();
+        defWin->raise();
+        defWin->activateWindow();
+    } else {
+        defWin = new DefWin(*this);
+        defWin->show();
+    }
+    defWin->fill();
+}
+
+void MainWin::repaintStage()
+{
+    refreshBoard();
+    view->update();
+}
 
 } // namespace zelvo

@@ -2,6 +2,7 @@
 
 #include "app/menubar_win.h"
 #include "app/opening.h"
+#include "settings/defwin.h"
 #include "stage/captions.h"
 #include "stage/layout.h"
 #include "themes/themewin.h"
@@ -71,8 +72,10 @@ MainWin::MainWin(Platform platform, MenuBar *menuBar) : pf(std::move(platform)),
 
 MainWin::~MainWin()
 {
-    // While the sounds are still here: a browser ends its preview as it goes.
+    // Both reach the stage as they go (a browser ends its preview, the settings window's
+    // handlers run): they go while the stage is whole.
     delete themeWin;
+    delete defWin;
     qApp->removeEventFilter(this);
 }
 

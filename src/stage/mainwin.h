@@ -20,6 +20,7 @@ class QPainter;
 
 namespace zelvo {
 
+class DefWin;
 class MenuBar;
 class PhotoShelf;
 class ThemeWin;
@@ -60,6 +61,8 @@ public:
     // Built by moviePlayer() at the first movie key.
     std::unique_ptr<MoviePlayer> mvp;
     MenuBar *MenuBar1 = nullptr;
+    // The settings window while it is open.
+    QPointer<DefWin> defWin;
 
     // --- timers ---
     std::unique_ptr<Timer> opent;
@@ -143,6 +146,8 @@ public:
 
     // --- the settings window (settings/settings_win.cpp) ---
     void DefWinShow();
+    // Repaints the whole stage, the board from the drawn list.
+    void repaintStage();
 
     // --- the theme browser (themes/themes_win.cpp) ---
     // Brings the open browser to the front, or builds one over the settings window's theme list.

@@ -1,0 +1,36 @@
+#include "settings/notices.h"
+
+#include <QList>
+#include <utility>
+
+namespace zelvo::settings {
+
+QString writeFailureReason(const QString &systemError)
+{
+    // The system's texts as the C library words them; other languages pass through as they are.
+    static const QList<std::pair<QString, QString>> known{
+        {QStringLiteral("No space left on device"), QStringLiteral("ディスクの空き容量が足りません。")},
+        {QStringLiteral("File too large"), QStringLiteral("ファイルの大きさの上限を超えました。")},
+        {QStringLiteral("Disk quota exceeded"), QStringLiteral("ディスクの使用量の上限を超えました。")},
+        {QStringLiteral("Permission denied"), QStringLiteral("書き込む権限がありません。")},
+        {QStringLiteral("Read-only file system"), QStringLiteral("読み取り専用の場所です。")},
+        {QStringLiteral("Operation not permitted"), QStringLiteral("書き込む権限がありません。")},
+        {QStringLiteral("Input/output error"), QStringLiteral("ディスクの読み書きに失敗しました。")},
+    };
+    for (const auto &[english, japanese] : known) {
+        if (systemError.contains(english, Qt::CaseInsensitive))
+            return japanese + QStringLiteral("（") + systemError + QStringLiteral("）");
+    }
+    if (systemError.isEmpty())
+        return QStringLiteral("原因は分かりません。");
+    return QStringLiteral("（") + systemError + QStringLiteral("）");
+}
+
+QString settingsNotSavedText(const QString &path, const QString &systemError)
+{
+    return QStringLiteral("設定を保存できませんでした。\n理由：%1\n保存先：%2\n"
+                          "「def.txt」は変わっていません。今回の設定は、プログラムを終了するまで有効です。")
+        .arg(writeFailureReason(systemError), path);
+}
+
+} // namespace zelvo::settings

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace zelvo::settings {
+
+// Why a file could not be written, in the operator's words: the system's reason in Japanese
+// where it is a common one, followed by the system's own text, which is what support asks for.
+QString writeFailureReason(const QString &systemError);
+
+// The message after def.txt could not be written: what failed, why, and that the old file stands.
+QString settingsNotSavedText(const QString &path, const QString &systemError);
+
+} // namespace zelvo::settings
