@@ -48,6 +48,10 @@ void DrawTab::buildControls()
     caption(1, QStringLiteral("抽選方法："), {27, 84, 70, 22});
     chow = put(new StoredPopup, QStringLiteral("chow"), {101, 80, 189, 19});
     chow->addItems({QStringLiteral("ランダム"), QStringLiteral("外部ファイル「select.csv」読込")});
+    // A size smaller: the external file's caption fills the popup's design width.
+    QFont small = chow->font();
+    small.setPixelSize(11);
+    chow->setFont(small);
     nn = put(new QLabel, QStringLiteral("nn"), {301, 83, 70, 20});
 
     caption(15, QStringLiteral("番号選択："), {27, 126, 70, 20});

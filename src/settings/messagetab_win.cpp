@@ -38,6 +38,10 @@ MessageTab::MessageTab(MainWin &stage, QWidget *parent) : DesignPage(parent), m_
                            {124, 258, 237, 81});
     help->setWordWrap(true);
     help->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Five lines of Japanese in the label's design height.
+    QFont small = help->font();
+    small.setPixelSize(11);
+    help->setFont(small);
 }
 
 void MessageTab::SetMessage()
