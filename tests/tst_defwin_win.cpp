@@ -111,6 +111,7 @@ private Q_SLOTS:
     void openingEndsAutomaticDrawing();
     void stageRunsBehindTheWindow();
     void returnPressesNothing();
+    void escapeClosesLikeTheCloseBox();
     void failedSaveTellsTheOperator();
     void titleAndPresets();
     void themeListAndChoice();
@@ -520,6 +521,19 @@ void TestDefWin::returnPressesNothing()
     QVERIFY(w.defWin);
     QVERIFY(d.isVisible());
     QVERIFY(!QFile::exists(t.path(QStringLiteral("def.txt"))));
+}
+
+void TestDefWin::escapeClosesLikeTheCloseBox()
+{
+    TestStage t;
+    MainWin &w = t.open();
+    DefWin &d = openSettings(w);
+    d.display->terop->setText(QStringLiteral("生きている変更"));
+    QTest::keyClick(&d, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!w.defWin);
+    QVERIFY(!QFile::exists(t.path(QStringLiteral("def.txt"))));
+    QCOMPARE(w.terop, QStringLiteral("生きている変更"));
 }
 
 void TestDefWin::failedSaveTellsTheOperator()
