@@ -10,6 +10,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 using namespace zelvo;
@@ -149,7 +150,15 @@ struct Figures
     double open;
     double close;
     double total;
+    double cpu; // of the GUI thread: what the window costs, whatever else the machine is doing
 };
+
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
 
 double median(std::vector<double> v)
 {
@@ -159,9 +168,10 @@ double median(std::vector<double> v)
 
 Figures measure(MainWin &w)
 {
-    std::vector<double> open, close, total;
+    std::vector<double> open, close, total, cpu;
     QElapsedTimer timer;
     for (int run = 0; run < kRuns + 1; ++run) {
+        const double cpuStart = threadCpuMs();
         timer.start();
         w.DefWinShow();
         // The first paint belongs to the opening: the operator waits for it.
@@ -171,19 +181,21 @@ Figures measure(MainWin &w)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
         const double all = double(timer.nsecsElapsed()) / 1e6;
+        const double spent = threadCpuMs() - cpuStart;
         if (run == 0)
             continue; // the first opening warms the font database and the caches
         open.push_back(opened);
         close.push_back(all - opened);
         total.push_back(all);
+        cpu.push_back(spent);
     }
-    return {median(open), median(close), median(total)};
+    return {median(open), median(close), median(total), median(cpu)};
 }
 
 void report(const char *what, const Figures &f)
 {
-    std::printf("%-34s %8d %10.1f %10.1f %10.1f\n", what, int(QFontDatabase::families().size()), f.open,
-                f.close, f.total);
+    std::printf("%-24s %8d %10.1f %8.1f %8.1f %10.1f\n", what, int(QFontDatabase::families().size()), f.open,
+                f.close, f.total, f.cpu);
 }
 
 } // namespace
@@ -201,7 +213,8 @@ int main(int argc, char *argv[])
     std::printf(
         "Settings window on the demo folder, milliseconds, median of %d runs (target: total under 150)\n",
         kRuns);
-    std::printf("%-34s %8s %10s %10s %10s\n", "fonts", "families", "open+fill", "close", "total");
+    std::printf("%-24s %8s %10s %8s %8s %10s\n", "fonts", "families", "open+fill", "close", "total",
+                "total CPU");
     report("the machine's fonts", measure(w));
 
     int added = 0;

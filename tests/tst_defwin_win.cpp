@@ -113,6 +113,7 @@ private Q_SLOTS:
     void openingEndsAutomaticDrawing();
     void stageRunsBehindTheWindow();
     void returnPressesNothing();
+    void escapeClosesLikeTheCloseBox();
     void failedSaveTellsTheOperator();
     void titleAndPresets();
     void themeListAndChoice();
@@ -166,6 +167,57 @@ void TestDefWin::controlsAtTheirPlaces_data()
     QTest::newRow("fhpos") << "fhpos" << QRect(181, 306, 147, 16) << "";
     QTest::newRow("moji28") << "moji28" << QRect(338, 303, 18, 21) << "↑";
     QTest::newRow("Popfhpos") << "Popfhpos" << QRect(249, 333, 10, 10) << "";
+
+    QTest::newRow("moji0") << "moji0" << QRect(27, 47, 70, 22) << "抽選範囲：";
+    QTest::newRow("cmini") << "cmini" << QRect(101, 44, 60, 23) << "";
+    QTest::newRow("arrowMini") << "arrowMini" << QRect(166, 44, 13, 23) << "";
+    QTest::newRow("moji18") << "moji18" << QRect(188, 49, 15, 22) << "〜";
+    QTest::newRow("cmax") << "cmax" << QRect(213, 44, 60, 23) << "";
+    QTest::newRow("arrowMax") << "arrowMax" << QRect(277, 44, 13, 23) << "";
+    QTest::newRow("moji2") << "moji2" << QRect(293, 39, 86, 34) << "選択可能範囲\n（1〜9999）";
+    QTest::newRow("moji1") << "moji1" << QRect(27, 84, 70, 22) << "抽選方法：";
+    QTest::newRow("chow") << "chow" << QRect(101, 80, 189, 19) << "ランダム";
+    QTest::newRow("nn") << "nn" << QRect(301, 83, 70, 20) << "";
+    QTest::newRow("moji15") << "moji15" << QRect(27, 126, 70, 20) << "番号選択：";
+    QTest::newRow("Noselect") << "Noselect" << QRect(101, 121, 267, 19) << "自動ストップ";
+    QTest::newRow("moji16") << "moji16" << QRect(101, 160, 85, 20) << "間隔";
+    QTest::newRow("moji8") << "moji8" << QRect(211, 158, 16, 21) << "短";
+    QTest::newRow("kan1") << "kan1" << QRect(234, 159, 109, 16) << "";
+    QTest::newRow("moji10") << "moji10" << QRect(351, 158, 16, 20) << "長";
+    QTest::newRow("moji19") << "moji19" << QRect(101, 189, 110, 20) << "連続選択時の間隔";
+    QTest::newRow("moji20") << "moji20" << QRect(211, 188, 16, 21) << "短";
+    QTest::newRow("kan0") << "kan0" << QRect(234, 187, 109, 16) << "";
+    QTest::newRow("moji21") << "moji21" << QRect(351, 188, 16, 20) << "長";
+    QTest::newRow("moji14") << "moji14" << QRect(20, 221, 77, 22) << "結果表示数：";
+    QTest::newRow("yokolist") << "yokolist" << QRect(102, 217, 59, 19) << "";
+    QTest::newRow("moji12") << "moji12" << QRect(173, 222, 170, 18) << "抽選結果表示の１行の数。";
+    QTest::newRow("moji34") << "moji34" << QRect(20, 256, 77, 22) << "結果表示順：";
+    QTest::newRow("jun0") << "jun0" << QRect(101, 253, 68, 20) << "選択順";
+    QTest::newRow("jun1") << "jun1" << QRect(173, 253, 75, 20) << "選択逆順";
+    QTest::newRow("Separator1") << "Separator1" << QRect(20, 290, 352, 4) << "";
+    QTest::newRow("moji30") << "moji30" << QRect(20, 307, 77, 22) << "BGM音量：";
+    QTest::newRow("moji31") << "moji31" << QRect(102, 307, 27, 21) << "1";
+    QTest::newRow("bgmvol") << "bgmvol" << QRect(130, 307, 198, 16) << "";
+    QTest::newRow("moji32") << "moji32" << QRect(340, 307, 27, 21) << "100";
+
+    QTest::newRow("moji9") << "moji9" << QRect(22, 48, 70, 20) << "選択方法：";
+    QTest::newRow("cyusen") << "cyusen" << QRect(94, 43, 276, 20) << "";
+    QTest::newRow("moji33") << "moji33" << QRect(25, 79, 67, 20) << "選択操作：";
+    QTest::newRow("csousa") << "csousa" << QRect(94, 74, 276, 20) << "";
+    QTest::newRow("moji7") << "moji7" << QRect(25, 110, 67, 20) << "景品紹介：";
+    QTest::newRow("keihin") << "keihin" << QRect(94, 106, 276, 20) << "";
+    QTest::newRow("moji23") << "moji23" << QRect(25, 140, 67, 20) << "景品一覧：";
+    QTest::newRow("itemlist") << "itemlist" << QRect(93, 140, 277, 107) << "";
+    QTest::newRow("itemimg") << "itemimg" << QRect(94, 255, 116, 80) << "";
+    QTest::newRow("moji22") << "moji22" << QRect(219, 259, 145, 68)
+                            << "＜景品画像＞\nfile名：n-景品名_個数.jpg\nサイズ：280×200\nフォルダ：item";
+
+    QTest::newRow("messList") << "messList" << QRect(32, 46, 329, 200) << "";
+    QTest::newRow("editBtn") << "editBtn" << QRect(32, 258, 80, 20) << "修正";
+    QTest::newRow("moji24")
+        << "moji24" << QRect(124, 258, 237, 81)
+        << "１から９のキーを押すと対応したメッセージが１秒間表示されます。キーボードを半角入力にして"
+           "ください。\n修正する場合は、変更後修正ボタンをクリックしてください。";
 }
 
 void TestDefWin::controlsAtTheirPlaces()
@@ -471,6 +523,19 @@ void TestDefWin::returnPressesNothing()
     QVERIFY(w.defWin);
     QVERIFY(d.isVisible());
     QVERIFY(!QFile::exists(t.path(QStringLiteral("def.txt"))));
+}
+
+void TestDefWin::escapeClosesLikeTheCloseBox()
+{
+    TestStage t;
+    MainWin &w = t.open();
+    DefWin &d = openSettings(w);
+    d.display->terop->setText(QStringLiteral("生きている変更"));
+    QTest::keyClick(&d, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!w.defWin);
+    QVERIFY(!QFile::exists(t.path(QStringLiteral("def.txt"))));
+    QCOMPARE(w.terop, QStringLiteral("生きている変更"));
 }
 
 void TestDefWin::failedSaveTellsTheOperator()

@@ -1,9 +1,11 @@
 // The settings window's rules without the window: presets, popup rows, the range arrows and
 // what the operator is told.
 #include "settings/limits.h"
+#include "settings/lists.h"
 #include "settings/notices.h"
 
 #include <QTest>
+#include <limits>
 
 using namespace zelvo::settings;
 
@@ -20,6 +22,18 @@ private Q_SLOTS:
     void lastRowOfAList();
     void writeFailureReasons_data();
     void writeFailureReasons();
+    void perRowRows_data();
+    void perRowRows();
+    void typedRange_data();
+    void typedRange();
+    void orderCount_data();
+    void orderCount();
+    void messageRowsAndText_data();
+    void messageRowsAndText();
+    void prizePhotoNames_data();
+    void prizePhotoNames();
+    void jpegContent_data();
+    void jpegContent();
 };
 
 void TestSettings::titlePresets()
@@ -142,6 +156,161 @@ void TestSettings::writeFailureReasons()
     const QString text = settingsNotSavedText(QStringLiteral("/event/def.txt"), system);
     QVERIFY(text.startsWith(QStringLiteral("設定を保存できませんでした。")));
     QVERIFY(text.contains(QStringLiteral("/event/def.txt")));
+}
+
+void TestSettings::perRowRows_data()
+{
+    QTest::addColumn<int>("yoko");
+    QTest::addColumn<int>("row");
+    QTest::newRow("3, the first row") << 3 << 0;
+    QTest::newRow("10, the last row") << 10 << 7;
+    QTest::newRow("2, just before the list") << 2 << -1;
+    QTest::newRow("11, just after the list") << 11 << 8;
+    QTest::newRow("lowest int, no overflow") << std::numeric_limits<int>::min() << -1;
+    QTest::newRow("highest int") << std::numeric_limits<int>::max() << 8;
+}
+
+void TestSettings::perRowRows()
+{
+    QFETCH(int, yoko);
+    QTEST(perRowRow(yoko), "row");
+}
+
+void TestSettings::typedRange_data()
+{
+    QTest::addColumn<QString>("end");   // which field is typed into
+    QTest::addColumn<QString>("typed"); // its text
+    QTest::addColumn<int>("other");     // the other end in force
+    QTest::addColumn<int>("taken");     // what the stage takes
+
+    QTest::newRow("lowest as typed") << "mini"
+                                     << "10" << 75 << 10;
+    QTest::newRow("lowest equal to highest") << "mini"
+                                             << "75" << 75 << 75;
+    QTest::newRow("lowest above highest: held at the highest") << "mini"
+                                                               << "80" << 75 << 75;
+    QTest::newRow("lowest above 9999") << "mini"
+                                       << "12000" << 9999 << 9999;
+    QTest::newRow("lowest negative") << "mini"
+                                     << "-5" << 75 << 1;
+    QTest::newRow("lowest with a fraction") << "mini"
+                                            << "12.7" << 75 << 12;
+    QTest::newRow("lowest in full-width digits") << "mini"
+                                                 << "１２" << 75 << 12;
+    QTest::newRow("highest as typed") << "max"
+                                      << "90" << 1 << 90;
+    QTest::newRow("highest above 9999") << "max"
+                                        << "12000" << 1 << 9999;
+    QTest::newRow("highest far above int") << "max"
+                                           << "99999999999" << 1 << 9999;
+    QTest::newRow("highest below lowest: held at the lowest") << "max"
+                                                              << "5" << 10 << 10;
+    QTest::newRow("highest 0: stays at the lowest") << "max"
+                                                    << "0" << 10 << 10;
+    QTest::newRow("highest empty: stays at the lowest") << "max"
+                                                        << "" << 10 << 10;
+    QTest::newRow("highest text: stays at the lowest") << "max"
+                                                       << "abc" << 3 << 3;
+    QTest::newRow("highest with a fraction") << "max"
+                                             << "75.9" << 1 << 75;
+    QTest::newRow("highest, lowest never set (0)") << "max"
+                                                   << "75" << 0 << 75;
+    QTest::newRow("highest, lowest out of range (20000)") << "max"
+                                                          << "75" << 20000 << 9999;
+}
+
+void TestSettings::typedRange()
+{
+    QFETCH(QString, end);
+    QFETCH(QString, typed);
+    QFETCH(int, other);
+    const int taken =
+        end == QStringLiteral("mini") ? lowestInForce(typed, other) : highestInForce(typed, other);
+    QTEST(taken, "taken");
+    QVERIFY(taken >= 1 && taken <= 9999);
+}
+
+void TestSettings::orderCount_data()
+{
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("three numbers") << "5,12,33"
+                                   << "設定数3";
+    QTest::newRow("one number") << "7"
+                                << "設定数1";
+    QTest::newRow("trailing comma counts a field") << "5,12,"
+                                                   << "設定数3";
+    QTest::newRow("line ends are no separators") << "5\n12\n33"
+                                                 << "設定数1";
+}
+
+void TestSettings::orderCount()
+{
+    QFETCH(QString, order);
+    QTEST(orderCountLabel(order), "label");
+}
+
+void TestSettings::messageRowsAndText_data()
+{
+    QTest::addColumn<QString>("mess");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("none") << "" << QStringList();
+    QTest::newRow("one empty message") << "\n" << QStringList{QString()};
+    QTest::newRow("two") << "a\nb\n" << QStringList{QStringLiteral("a"), QStringLiteral("b")};
+    QTest::newRow("text after the last LF is no row") << "a\nb" << QStringList{QStringLiteral("a")};
+}
+
+void TestSettings::messageRowsAndText()
+{
+    QFETCH(QString, mess);
+    QFETCH(QStringList, rows);
+    QCOMPARE(messageRows(mess), rows);
+    if (mess.endsWith(u'\n'))
+        QCOMPARE(messageText(rows), mess);
+    // A line break typed or pasted into a message would shift every later key.
+    QCOMPARE(messageText({QStringLiteral("上\r\n下"), QStringLiteral("左\n右")}),
+             QStringLiteral("上 下\n左 右\n"));
+}
+
+void TestSettings::prizePhotoNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("follows");
+    QTest::newRow("the rule") << "1-液晶テレビ_2.jpg" << true;
+    QTest::newRow("upper-case extension") << "12-商品券_10.JPG" << true;
+    QTest::newRow(".jpeg") << "3-お菓子_1.jpeg" << true;
+    QTest::newRow("no rank") << "液晶テレビ_2.jpg" << false;
+    QTest::newRow("rank not a number") << "A-液晶テレビ_2.jpg" << false;
+    QTest::newRow("no count") << "1-液晶テレビ.jpg" << false;
+    QTest::newRow("count 0") << "1-液晶テレビ_0.jpg" << false;
+    QTest::newRow("count not a number") << "1-液晶テレビ_two.jpg" << false;
+    QTest::newRow("a dot in the name") << "1-Ver.2_1.jpg" << false;
+    QTest::newRow("a second dash") << "1-A-B_1.jpg" << false;
+    QTest::newRow("empty name") << "1-_1.jpg" << false;
+    QTest::newRow("png") << "1-液晶テレビ_2.png" << false;
+    QTest::newRow("not Shift_JIS") << "1-Café_2.jpg" << false;
+}
+
+void TestSettings::prizePhotoNames()
+{
+    QFETCH(QString, name);
+    QTEST(isPrizePhotoName(name), "follows");
+}
+
+void TestSettings::jpegContent_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<bool>("jpeg");
+    QTest::newRow("JFIF") << QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF") << true;
+    QTest::newRow("PNG") << QByteArray("\x89PNG\r\n") << false;
+    QTest::newRow("text") << QByteArray("hello") << false;
+    QTest::newRow("too short") << QByteArray("\xFF\xD8") << false;
+}
+
+void TestSettings::jpegContent()
+{
+    QFETCH(QByteArray, head);
+    QTEST(looksLikeJpeg(head), "jpeg");
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

@@ -4,6 +4,7 @@
 #include "app/eventfiles.h"
 #include "settings/displaytab_win.h"
 #include "settings/drawtab_win.h"
+#include "settings/limits.h"
 #include "settings/messagetab_win.h"
 #include "settings/notices.h"
 #include "settings/prizetab_win.h"
@@ -24,6 +25,19 @@ namespace {
 const QSize kWindowSize(395, 404);
 const QRect kTabPanel(10, 7, 373, 339);
 constexpr int kFontPixels = 12;
+
+// An applied control writes its stage field, unless it stands in for a value it cannot show.
+void take(int &field, const StoredPopup *popup)
+{
+    if (!popup->standingIn() && popup->currentIndex() >= 0)
+        field = popup->currentIndex();
+}
+
+void take(int &field, const StoredSlider *slider)
+{
+    if (!slider->standingIn())
+        field = slider->value();
+}
 
 } // namespace
 
@@ -60,6 +74,8 @@ DefWin::DefWin(MainWin &stage) : QDialog(&stage), m_stage(stage)
 
     // The window's own opening.
     display->SetTheme();
+    prize->Setitem();
+    message->SetMessage();
 }
 
 void DefWin::buildButtons()
@@ -106,20 +122,61 @@ QLabel *DefWin::moji(int n) const
 
 void DefWin::fill()
 {
+    // The steps in their order: the handlers they run write the stage as they go.
     const MainWin &s = m_stage;
-    display->terop->setText(s.terop);                         // 4
-    display->showTheme(s.theme);                              // 6
-    display->bcolor[0]->setColour(m_stage.backgroundColor()); // 9
+    // 3
+    draw->showRange(s.mini, s.max);
+    // 4
+    display->terop->setText(s.terop);
+    // 5
+    draw->yokolist->showRow(settings::perRowRow(s.yoko));
+    // 6
+    display->showTheme(s.theme);
+    // 7
+    prize->keihin->showRow(s.sousa[0]);
+    draw->Noselect->showRow(s.sousa[1]);
+    prize->cyusen->showRow(s.sousa[8]);
+    // 8
+    draw->kan[1]->showValue(s.sousa[2]);
+    // 9
+    display->bcolor[0]->setColour(m_stage.backgroundColor());
     display->bcolor[1]->setColour(s.color_r);
     display->bcolor[2]->setColour(s.color_t);
-    display->kback->setChecked(s.kbackflag); // 10
-    display->fsize->showValue(s.sousa[9]);   // 11
+    // 10
+    display->kback->setChecked(s.kbackflag);
+    // 11
+    display->fsize->showValue(s.sousa[9]);
     display->fhpos->showValue(s.sousa[10]);
+    draw->kan[0]->showValue(s.sousa[12]);
+    draw->bgmvol->showValue(s.sousa[20]);
+    // 12
+    draw->chow->showRow(s.sousa[21]);
+    prize->csousa->showRow(s.sousa[22]);
+    // 13
+    draw->showOrder(s.sousa[23]);
 }
 
 void DefWin::set(int index)
 {
-    m_stage.terop = display->terop->text(); // 4
+    // 1: the range as it is in force, which is what the fields show once left.
+    draw->showRangeInForce();
+    m_stage.max = settings::wholeNumber(draw->cmax->text());
+    m_stage.mini = settings::wholeNumber(draw->cmini->text());
+    if (!draw->yokolist->standingIn())
+        m_stage.yoko = settings::wholeNumber(draw->yokolist->currentText());
+    // 2
+    take(m_stage.sousa[0], prize->keihin);
+    take(m_stage.sousa[1], draw->Noselect);
+    take(m_stage.sousa[2], draw->kan[1]);
+    take(m_stage.sousa[8], prize->cyusen);
+    take(m_stage.sousa[12], draw->kan[0]);
+    take(m_stage.sousa[21], draw->chow);
+    take(m_stage.sousa[22], prize->csousa);
+    // 3: the order file is read afresh, so edits made while the program runs count.
+    if (m_stage.sousa[21] == 1)
+        m_stage.GetClist();
+    // 4
+    m_stage.terop = display->terop->text();
     if (index == 0)
         startAfresh(); // 5
     m_stage.repaintStage();

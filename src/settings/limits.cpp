@@ -32,6 +32,12 @@ QStringList titlePresets()
             QStringLiteral("今年もお世話になりました")};
 }
 
+int perRowRow(int yoko)
+{
+    const int rows = kMostPerRow - kFewestPerRow + 1;
+    return int(std::clamp<qint64>(qint64(yoko) - kFewestPerRow, -1, rows));
+}
+
 int lastRowOf(const QStringList &rows, const QString &text)
 {
     return int(rows.lastIndexOf(text));
@@ -39,7 +45,24 @@ int lastRowOf(const QStringList &rows, const QString &text)
 
 int wholeNumber(const QString &text)
 {
-    return text::leadingInt(text);
+    return text::leadingInt(text.normalized(QString::NormalizationForm_KC));
+}
+
+int lowestInForce(const QString &typed, int highest)
+{
+    const int top = std::clamp(highest, kLowestNumber, kHighestNumber);
+    return std::min(std::clamp(wholeNumber(typed), kLowestNumber, kHighestNumber), top);
+}
+
+int highestInForce(const QString &typed, int lowest)
+{
+    const int bottom = std::clamp(lowest, kLowestNumber, kHighestNumber);
+    return std::max(std::clamp(wholeNumber(typed), kLowestNumber, kHighestNumber), bottom);
+}
+
+QString orderCountLabel(const QString &drawOrder)
+{
+    return QStringLiteral("設定数") + QString::number(drawOrder.count(u',') + 1);
 }
 
 std::optional<QString> arrowMaxUp(const QString &maxText)

@@ -26,6 +26,10 @@ inline constexpr SliderRange kMusicVolume{1, 100, 50, 20};      // bgmvol, sousa
 inline constexpr int kFewestPerRow = 3;
 inline constexpr int kMostPerRow = 10;
 
+// The row of yokolist for a number of discs per row; a number it does not offer gives a row just
+// outside the list, which the popup shows as its nearest row.
+int perRowRow(int yoko);
+
 // The draw range the window offers, and the drawn-flag table can hold.
 inline constexpr int kLowestNumber = 1;
 inline constexpr int kHighestNumber = 9999;
@@ -42,7 +46,17 @@ QStringList titlePresets();
 int lastRowOf(const QStringList &rows, const QString &text);
 
 // The whole number a text field stands for: its leading number, 0 when it begins with none.
+// Full-width digits, as a Japanese input method types them, count as digits.
 int wholeNumber(const QString &text);
+
+// The range ends the stage takes while the operator types: the number of the text kept within
+// 1 to 9999 (a fraction taken by its integer part), and an end that would cross the other end in
+// force held at that end. So the board and the drawn flags never see a range they cannot hold.
+int lowestInForce(const QString &typed, int highest);
+int highestInForce(const QString &typed, int lowest);
+
+// The label beside the draw method: "設定数" and the number of comma-separated fields.
+QString orderCountLabel(const QString &drawOrder);
 
 // The range arrows: the new text of the field they step, or nothing when they stop.
 std::optional<QString> arrowMaxUp(const QString &maxText);

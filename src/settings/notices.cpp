@@ -33,4 +33,42 @@ QString settingsNotSavedText(const QString &path, const QString &systemError)
         .arg(writeFailureReason(systemError), path);
 }
 
+QString messagesNotSavedText(const QString &path, const QString &systemError)
+{
+    return QStringLiteral("メッセージを保存できませんでした。\n理由：%1\n保存先：%2\n"
+                          "「message.txt」は変わっていません。修正したメッセージは、プログラムを終了するまで"
+                          "使われます。")
+        .arg(writeFailureReason(systemError), path);
+}
+
+QString photoCopiedText(const QString &fileName, const QString &prizeFolder)
+{
+    return QStringLiteral("「%1」を「%2」にコピーしました。次の「設定(初期化)」から景品の抽選に加わります。")
+        .arg(fileName, prizeFolder);
+}
+
+QString photoNotPrizeNameText(const QString &fileName)
+{
+    return QStringLiteral(
+               "「%1」は景品画像の名前（n-景品名_個数.jpg）になっていないため、コピーしませんでした。")
+        .arg(fileName);
+}
+
+QString photoNotJpegText(const QString &fileName)
+{
+    return QStringLiteral("「%1」はJPEG画像ではないため、コピーしませんでした。").arg(fileName);
+}
+
+QString photoAlreadyThereText(const QString &fileName)
+{
+    return QStringLiteral("「%1」と同じ名前のファイルが景品フォルダーにあるため、コピーしませんでした。")
+        .arg(fileName);
+}
+
+QString photoNotCopiedText(const QString &fileName, const QString &systemError)
+{
+    return QStringLiteral("「%1」をコピーできませんでした。理由：%2")
+        .arg(fileName, writeFailureReason(systemError));
+}
+
 } // namespace zelvo::settings

@@ -27,6 +27,8 @@ void MainWin::DefWinShow()
 
 void MainWin::repaintStage()
 {
+    // The board's lettering follows a new number of discs per row.
+    TextSizeSet();
     refreshBoard();
     view->update();
 }

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSignalBlocker>
+#include <QToolButton>
 
 namespace zelvo {
 
@@ -91,6 +92,31 @@ void ArrowMarker::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
         Q_EMIT pressed();
+}
+
+UpDownArrows::UpDownArrows(QWidget *parent) : QWidget(parent)
+{
+    auto arrow = [this](Qt::ArrowType type, const QString &name, const QString &tip) {
+        auto *b = new QToolButton(this);
+        b->setObjectName(name);
+        b->setArrowType(type);
+        b->setAutoRepeat(true);
+        // The number field keeps the keyboard while the arrows step it.
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setToolTip(tip);
+        return b;
+    };
+    up = arrow(Qt::UpArrow, QStringLiteral("up"), QStringLiteral("1つ増やす"));
+    down = arrow(Qt::DownArrow, QStringLiteral("down"), QStringLiteral("1つ減らす"));
+    connect(up, &QToolButton::clicked, this, &UpDownArrows::stepUp);
+    connect(down, &QToolButton::clicked, this, &UpDownArrows::stepDown);
+}
+
+void UpDownArrows::resizeEvent(QResizeEvent *)
+{
+    const int half = height() / 2;
+    up->setGeometry(0, 0, width(), half);
+    down->setGeometry(0, half, width(), height() - half);
 }
 
 StoredPopup::StoredPopup(QWidget *parent) : QComboBox(parent)

@@ -10,6 +10,7 @@
 #include <utility>
 
 class QLabel;
+class QToolButton;
 
 namespace zelvo {
 
@@ -71,6 +72,23 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+};
+
+// The pair of small arrows beside a number field; held down, an arrow repeats.
+class UpDownArrows : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit UpDownArrows(QWidget *parent = nullptr);
+    QToolButton *up = nullptr;
+    QToolButton *down = nullptr;
+
+Q_SIGNALS:
+    void stepUp();
+    void stepDown();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 };
 
 // A popup that can stand in for a stored value it has no row for (a hand-edited def.txt):
