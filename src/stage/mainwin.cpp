@@ -71,6 +71,7 @@ MainWin::MainWin(Platform platform, MenuBar *menuBar) : pf(std::move(platform)),
 MainWin::~MainWin()
 {
     qApp->removeEventFilter(this);
+    keepScreenAwake(false);
 }
 
 void MainWin::buildStage()
@@ -252,9 +253,23 @@ void MainWin::showEvent(QShowEvent *event)
 
 void MainWin::keyPressEvent(QKeyEvent *event)
 {
+    // The desktop's full-screen keys; Esc in a window goes on to the stage's keys as before.
+    if (event->key() == Qt::Key_F11 || (event->key() == Qt::Key_Escape && isFullScreenFlag())) {
+        if (!event->isAutoRepeat())
+            fullKey_Action(event->key() == Qt::Key_F11 && !isFullScreenFlag());
+        return;
+    }
     if (!event->text().isEmpty())
         KeyDown(event->text());
     QMainWindow::keyPressEvent(event);
+}
+
+void MainWin::changeEvent(QEvent *event)
+{
+    // Every way into full screen passes here: the button, the menu, def.txt, the keys, the desktop.
+    if (event->type() == QEvent::WindowStateChange)
+        keepScreenAwake(isFullScreenFlag());
+    QMainWindow::changeEvent(event);
 }
 
 bool MainWin::eventFilter(QObject *watched, QEvent *event)
