@@ -1,9 +1,14 @@
-// The settings file and the opening title, without the stage.
+// The settings file, the opening title and start-up (command line, event folder), without the stage.
+#include "app/commandline.h"
 #include "app/deffile.h"
+#include "app/firstrun.h"
 #include "app/opening.h"
 #include "platform/files.h"
 #include "platform/textcodec.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace zelvo;
@@ -34,6 +39,15 @@ private Q_SLOTS:
     void characters();
     void steps_data();
     void steps();
+    void parsesCommandLine_data();
+    void parsesCommandLine();
+    void findsDisplay_data();
+    void findsDisplay();
+    void choosesEventFolder_data();
+    void choosesEventFolder();
+    void inspectsProgramFolder();
+    void firstRunDressesUserFolder();
+    void copyKeepsUsersFilesAndLinks();
 };
 
 void TestApp::readsLines_data()
@@ -174,6 +188,248 @@ void TestApp::steps()
     const OpeningStep step = openingStep(titleCharacters(QStringLiteral("AB ")), count);
     QCOMPARE(step.shown, shown);
     QCOMPARE(step.next, next);
+}
+
+// Arguments may name "@dir" (an existing folder) and "@file" (a file), made in a fresh folder.
+void TestApp::parsesCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("folder");   // expected, "@dir" for the folder made
+    QTest::addColumn<QString>("platform"); // expected
+    QTest::addColumn<QStringList>("says"); // parts of the text printed
+
+    using A = CommandLine::Action;
+    const QStringList none;
+    QTest::newRow("nothing runs") << QStringList{} << int(A::Run) << ""
+                                  << "" << none;
+    QTest::newRow("-h") << QStringList{"-h"} << int(A::Help) << ""
+                        << ""
+                        << QStringList{"Usage: zelvo [options]\n", "--folder <dir>", "イベントフォルダ"};
+    QTest::newRow("--help") << QStringList{"--help"} << int(A::Help) << ""
+                            << "" << QStringList{"--version"};
+    QTest::newRow("help before a bad folder")
+        << QStringList{"--folder", "/nonexistent", "--help"} << int(A::Help) << ""
+        << "" << none;
+    QTest::newRow("-v") << QStringList{"-v"} << int(A::Version) << ""
+                        << "" << QStringList{"Zelvo " ZELVO_VERSION "\n"};
+    QTest::newRow("--version") << QStringList{"--version"} << int(A::Version) << ""
+                               << "" << none;
+    QTest::newRow("--folder DIR") << QStringList{"--folder", "@dir"} << int(A::Run) << "@dir"
+                                  << "" << none;
+    QTest::newRow("--folder=DIR") << QStringList{"--folder=@dir"} << int(A::Run) << "@dir"
+                                  << "" << none;
+    QTest::newRow("--folder DIR/ made plain") << QStringList{"--folder", "@dir/"} << int(A::Run) << "@dir"
+                                              << "" << none;
+    QTest::newRow("missing folder") << QStringList{"--folder", "/nonexistent"} << int(A::Error) << ""
+                                    << ""
+                                    << QStringList{"「/nonexistent」が見つかりません",
+                                                   "\"/nonexistent\" does not exist", "zelvo --help"};
+    QTest::newRow("empty folder name") << QStringList{"--folder="} << int(A::Error) << ""
+                                       << "" << QStringList{"does not exist"};
+    QTest::newRow("a file, not a folder") << QStringList{"--folder", "@file"} << int(A::Error) << ""
+                                          << "" << QStringList{"フォルダではありません", "is not a folder"};
+    QTest::newRow("--folder without a folder")
+        << QStringList{"--folder"} << int(A::Error) << ""
+        << "" << QStringList{"--folder のあとに値", "--folder needs a value."};
+    QTest::newRow("unknown long option")
+        << QStringList{"--fodler", "@dir"} << int(A::Error) << ""
+        << "" << QStringList{"--fodler というオプションはありません", "Unknown option --fodler."};
+    QTest::newRow("unknown letter") << QStringList{"-x"} << int(A::Error) << ""
+                                    << "" << QStringList{"Unknown option -x."};
+    QTest::newRow("a folder without --folder") << QStringList{"@dir"} << int(A::Error) << ""
+                                               << "" << QStringList{"--folder", "Unexpected argument"};
+    QTest::newRow("Qt's -platform is left to Qt")
+        << QStringList{"-platform", "offscreen", "--folder", "@dir"} << int(A::Run) << "@dir"
+        << "offscreen" << none;
+    QTest::newRow("Qt's -style= and -reverse")
+        << QStringList{"-style=fusion", "-reverse"} << int(A::Run) << ""
+        << "" << none;
+}
+
+void TestApp::parsesCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, folder);
+    QTemporaryDir tmp;
+    const QString dir = tmp.filePath(QStringLiteral("イベント"));
+    QVERIFY(QDir().mkpath(dir));
+    QFile file(tmp.filePath(QStringLiteral("def.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    for (QString &a : arguments)
+        a.replace(QStringLiteral("@dir"), dir).replace(QStringLiteral("@file"), file.fileName());
+
+    const CommandLine c = parseCommandLine(QStringList{QStringLiteral("/usr/bin/zelvo")} + arguments);
+    QTEST(int(c.action), "action");
+    QCOMPARE(c.folder, folder.replace(QStringLiteral("@dir"), dir));
+    QTEST(c.platform, "platform");
+    QFETCH(QStringList, says);
+    for (const QString &part : says)
+        QVERIFY2(c.text.contains(part), qPrintable(c.text));
+}
+
+void TestApp::findsDisplay_data()
+{
+    QTest::addColumn<QStringList>("environment"); // NAME=value
+    QTest::addColumn<QString>("platform");        // -platform
+    QTest::addColumn<bool>("display");
+
+    QTest::newRow("nothing") << QStringList{} << "" << false;
+    QTest::newRow("empty DISPLAY") << QStringList{"DISPLAY="} << "" << false;
+    QTest::newRow("X11") << QStringList{"DISPLAY=:0"} << "" << true;
+    QTest::newRow("Wayland") << QStringList{"WAYLAND_DISPLAY=wayland-0"} << "" << true;
+    QTest::newRow("QT_QPA_PLATFORM") << QStringList{"QT_QPA_PLATFORM=offscreen"} << "" << true;
+    QTest::newRow("-platform") << QStringList{} << "offscreen" << true;
+    QTest::newRow("other variables") << QStringList{"HOME=/root", "XDG_SESSION_TYPE=tty"} << "" << false;
+}
+
+void TestApp::findsDisplay()
+{
+    QFETCH(QStringList, environment);
+    QProcessEnvironment env;
+    for (const QString &pair : environment)
+        env.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
+    CommandLine c;
+    QFETCH(QString, platform);
+    c.platform = platform;
+    QTEST(hasDisplay(c, env), "display");
+}
+
+void TestApp::choosesEventFolder_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<bool>("holdsEvent");
+    QTest::addColumn<int>("origin");
+
+    const int given = int(FolderOrigin::Given), program = int(FolderOrigin::Program),
+              user = int(FolderOrigin::UserData);
+    QTest::newRow("--folder over a portable folder") << "/event" << false << true << true << given;
+    QTest::newRow("--folder over an installation") << "/event" << true << false << false << given;
+    QTest::newRow("writable build or portable folder") << "" << false << true << false << program;
+    QTest::newRow("read-only folder holding an event") << "" << false << false << true << program;
+    QTest::newRow("read-only empty folder") << "" << false << false << false << user;
+    QTest::newRow("/usr/bin") << "" << true << false << false << user;
+    QTest::newRow("~/.local/bin, writable") << "" << true << true << false << user;
+    QTest::newRow("installed bin holding an event") << "" << true << true << true << user;
+}
+
+void TestApp::choosesEventFolder()
+{
+    QFETCH(QString, given);
+    QFETCH(int, origin);
+    ProgramFolder facts;
+    QFETCH(bool, installed);
+    QFETCH(bool, writable);
+    QFETCH(bool, holdsEvent);
+    facts.installed = installed;
+    facts.writable = writable;
+    facts.holdsEvent = holdsEvent;
+    const EventFolderChoice c =
+        chooseEventFolder(given, QStringLiteral("/opt/zelvo/bin"), facts, QStringLiteral("/home/u/Zelvo"));
+    QCOMPARE(int(c.origin), origin);
+    const QString expected = origin == int(FolderOrigin::Given)     ? given
+                             : origin == int(FolderOrigin::Program) ? QStringLiteral("/opt/zelvo/bin")
+                                                                    : QStringLiteral("/home/u/Zelvo");
+    QCOMPARE(c.path, expected);
+}
+
+void TestApp::inspectsProgramFolder()
+{
+    QTemporaryDir tmp;
+    const QString bin = tmp.filePath(QStringLiteral("bin"));
+    QVERIFY(QDir().mkpath(bin));
+
+    ProgramFolder f = inspectProgramFolder(bin);
+    QVERIFY(!f.installed);
+    QVERIFY(!f.holdsEvent);
+    QCOMPARE(sharedDataFolder(bin), bin); // a build tree keeps its pages beside the program
+
+    for (const QString &held : {QStringLiteral("item"), QStringLiteral("theme")}) {
+        QVERIFY(QDir(bin).mkdir(held));
+        QVERIFY2(inspectProgramFolder(bin).holdsEvent, qPrintable(held));
+        QVERIFY(QDir(bin).rmdir(held));
+    }
+    QVERIFY(writeFileAtomically(QDir(bin).filePath(QStringLiteral("def.txt")), "1\n").ok);
+    QVERIFY(inspectProgramFolder(bin).holdsEvent);
+
+    QVERIFY(QDir().mkpath(tmp.filePath(QStringLiteral("share/zelvo"))));
+    f = inspectProgramFolder(bin);
+    QVERIFY(f.installed);
+    QCOMPARE(sharedDataFolder(bin), tmp.filePath(QStringLiteral("share/zelvo")));
+}
+
+namespace {
+
+// Relative path -> bytes of every file under a folder.
+QMap<QString, QByteArray> filesUnder(const QString &root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly))
+            files.insert(QDir(root).relativeFilePath(f.fileName()), f.readAll());
+    }
+    return files;
+}
+
+} // namespace
+
+void TestApp::firstRunDressesUserFolder()
+{
+    QTemporaryDir home;
+    const QString user = home.filePath(QStringLiteral(".local/share/Zelvo"));
+    const QMap<QString, QByteArray> demo = filesUnder(QStringLiteral(ZELVO_DEMO_FOLDER));
+    QVERIFY(demo.contains(QStringLiteral("def.txt")));
+    QVERIFY(demo.contains(QStringLiteral("message.txt")));
+
+    CopyResult r = prepareUserFolder(user, QStringLiteral(ZELVO_DEMO_FOLDER));
+    QVERIFY2(r.errors.isEmpty(), qPrintable(r.errors.join(u'\n')));
+    QCOMPARE(r.copied, demo.size());
+    QCOMPARE(filesUnder(user), demo);
+    // Nothing of the staging folder is left beside it.
+    QCOMPARE(QDir(home.filePath(QStringLiteral(".local/share")))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("Zelvo")});
+
+    // Later starts leave the folder as the user made it, even with the demo taken out.
+    QVERIFY(QDir(user + QStringLiteral("/theme")).removeRecursively());
+    r = prepareUserFolder(user, QStringLiteral(ZELVO_DEMO_FOLDER));
+    QCOMPARE(r.copied, 0);
+    QVERIFY(!QFileInfo::exists(user + QStringLiteral("/theme")));
+}
+
+void TestApp::copyKeepsUsersFilesAndLinks()
+{
+    QTemporaryDir tmp;
+    const QString from = tmp.filePath(QStringLiteral("from"));
+    const QString to = tmp.filePath(QStringLiteral("to"));
+    const QString outside = tmp.filePath(QStringLiteral("outside.txt"));
+    QVERIFY(QDir().mkpath(from + QStringLiteral("/theme/夜空")));
+    QVERIFY(QDir().mkpath(from + QStringLiteral("/sound")));
+    QVERIFY(QDir().mkpath(to + QStringLiteral("/theme")));
+    QVERIFY(writeFileAtomically(from + QStringLiteral("/def.txt"), "demo").ok);
+    QVERIFY(writeFileAtomically(from + QStringLiteral("/message.txt"), "demo").ok);
+    QVERIFY(writeFileAtomically(from + QStringLiteral("/theme/夜空/back.jpg"), "jpeg").ok);
+    QVERIFY(writeFileAtomically(from + QStringLiteral("/sound/sound_s1.wav"), "wave").ok);
+    QVERIFY(writeFileAtomically(outside, "not ours").ok);
+    QVERIFY(QFile::link(outside, from + QStringLiteral("/linked.txt")));
+    QVERIFY(writeFileAtomically(to + QStringLiteral("/def.txt"), "mine").ok);
+    QVERIFY(QFile::link(outside, to + QStringLiteral("/message.txt")));
+    QVERIFY(QFile::link(tmp.filePath(QStringLiteral("gone")), to + QStringLiteral("/theme/夜空")));
+
+    const CopyResult r = copyMissing(from, to);
+    QVERIFY2(r.errors.isEmpty(), qPrintable(r.errors.join(u'\n')));
+    QCOMPARE(r.copied, 1);
+    QCOMPARE(filesUnder(to).value(QStringLiteral("sound/sound_s1.wav")), QByteArray("wave"));
+    QCOMPARE(filesUnder(to).value(QStringLiteral("def.txt")), QByteArray("mine"));
+    QCOMPARE(filesUnder(tmp.path()).value(QStringLiteral("outside.txt")), QByteArray("not ours"));
+    QVERIFY(QFileInfo(to + QStringLiteral("/message.txt")).isSymLink());
+    QVERIFY(!QFileInfo(tmp.filePath(QStringLiteral("gone"))).exists());
+    QVERIFY(!QFileInfo(to + QStringLiteral("/linked.txt")).exists());
 }
 
 QTEST_GUILESS_MAIN(TestApp)

@@ -1,6 +1,8 @@
 #include "support/teststage.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -34,6 +36,10 @@ private Q_SLOTS:
     void menuBarFollowsPointerInFullScreen_data();
     void menuBarFollowsPointerInFullScreen();
     void buttonAndMenuToggleTheirOwnParts();
+    void fullScreenKeys();
+    void screenStaysAwakeInFullScreen_data();
+    void screenStaysAwakeInFullScreen();
+    void screenSaverReleasedAtQuit();
     void resetAfterDraws();
     void resetDuringSpinDrawsNothing();
     void resetDuringAutomaticPause();
@@ -155,6 +161,117 @@ void TestControls::buttonAndMenuToggleTheirOwnParts()
     menu->trigger();
     QVERIFY(!w.isFullScreenFlag());
     QVERIFY(!menu->isChecked());
+}
+
+void TestControls::fullScreenKeys()
+{
+    TestStage t;
+    MainWin &w = t.open();
+    QAction *menu = w.MenuBar1->item(QStringLiteral("fullsmenu"));
+    const QImage windowed = picture(w.fullBtn->icon());
+
+    // Esc in a window is no full-screen key: nothing changes.
+    QTest::keyClick(w.view, Qt::Key_Escape);
+    QVERIFY(!w.isFullScreenFlag());
+
+    // F11 goes the button's way, and the menu's check mark follows.
+    QTest::keyClick(w.view, Qt::Key_F11);
+    QVERIFY(w.isFullScreenFlag());
+    QVERIFY(!w.menuBarShown());
+    QVERIFY(picture(w.fullBtn->icon()) != windowed);
+    QVERIFY(menu->isChecked());
+
+    QTest::keyClick(w.view, Qt::Key_F11);
+    QVERIFY(!w.isFullScreenFlag());
+    QVERIFY(w.menuBarShown());
+    QCOMPARE(picture(w.fullBtn->icon()), windowed);
+    QVERIFY(!menu->isChecked());
+
+    // Esc leaves full screen, however it was entered, and only leaves it.
+    menu->trigger();
+    QVERIFY(w.isFullScreenFlag());
+    QTest::keyClick(w.view, Qt::Key_Escape);
+    QVERIFY(!w.isFullScreenFlag());
+    QVERIFY(w.menuBarShown());
+    QVERIFY(!menu->isChecked());
+    QTest::keyClick(w.view, Qt::Key_Escape);
+    QVERIFY(!w.isFullScreenFlag());
+
+    // A held F11 repeats its press: full screen toggles once.
+    QTest::keyPress(w.view, Qt::Key_F11);
+    QVERIFY(w.isFullScreenFlag());
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(w.view, &repeat);
+    QVERIFY(w.isFullScreenFlag());
+    QTest::keyRelease(w.view, Qt::Key_F11);
+}
+
+void TestControls::screenStaysAwakeInFullScreen_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("button") << "button";
+    QTest::newRow("menu") << "menu";
+    QTest::newRow("F11") << "F11";
+    QTest::newRow("def.txt") << "def.txt";
+}
+
+void TestControls::screenStaysAwakeInFullScreen()
+{
+    QFETCH(QString, way);
+    TestStage t;
+    if (way == QStringLiteral("def.txt"))
+        t.writeText(QStringLiteral("def.txt"),
+                    defText(1, 75, QStringLiteral("ビンゴ"), QString(), 6, {{11, 1}}));
+    MainWin &w = t.open();
+    const QString inhibit = QStringLiteral("inhibit ビンゴ大会を全画面で表示しています");
+    QAction *menu = w.MenuBar1->item(QStringLiteral("fullsmenu"));
+    const auto toggle = [&] {
+        if (way == QStringLiteral("button"))
+            w.fullBtn->click();
+        else if (way == QStringLiteral("menu"))
+            menu->trigger();
+        else
+            QTest::keyClick(w.view, Qt::Key_F11);
+    };
+
+    if (way != QStringLiteral("def.txt")) {
+        QVERIFY(t.screenSaver.log.isEmpty());
+        toggle();
+    }
+    QVERIFY(w.isFullScreenFlag());
+    QCOMPARE(t.screenSaver.log, QStringList{inhibit});
+    // Anything else on the stage keeps the hold.
+    QTest::keyClick(w.view, Qt::Key_Return);
+    QCOMPARE(t.screenSaver.log, QStringList{inhibit});
+
+    if (way == QStringLiteral("def.txt"))
+        w.fullBtn->click();
+    else
+        toggle();
+    QVERIFY(!w.isFullScreenFlag());
+    QCOMPARE(t.screenSaver.log, (QStringList{inhibit, QStringLiteral("release")}));
+}
+
+void TestControls::screenSaverReleasedAtQuit()
+{
+    TestStage t;
+    RecordingScreenSaver saver;
+    Platform p{&t.clock,
+               &t.dice,
+               &t.sound,
+               &t.movies,
+               &t.dialogs,
+               &t.browser,
+               EventFolder(t.path()),
+               t.path(QStringLiteral("help"))};
+    p.screenSaver = &saver;
+    auto w = std::make_unique<MainWin>(p, new MenuBar);
+    w->show();
+    QTest::keyClick(w->view, Qt::Key_F11);
+    QVERIFY(saver.held);
+    w.reset(); // as when the event loop ends and the stage goes
+    QVERIFY(!saver.held);
+    QCOMPARE(saver.log.size(), 2);
 }
 
 void TestControls::resetAfterDraws()

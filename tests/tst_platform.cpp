@@ -2,6 +2,7 @@
 #include "platform/files.h"
 #include "platform/mediafiles.h"
 #include "platform/random.h"
+#include "platform/screensaver.h"
 #include "platform/textcodec.h"
 #include "support/dice.h"
 #include "support/filesizelimit.h"
@@ -41,6 +42,7 @@ private Q_SLOTS:
     void systemRandomStaysInRange();
     void recognisesWaveFiles_data();
     void recognisesWaveFiles();
+    void screenSaverWithoutBusIsQuiet();
 
 private:
     QTemporaryDir m_dir;
@@ -330,6 +332,20 @@ void TestPlatform::recognisesWaveFiles()
     f.write(bytes);
     f.close();
     QCOMPARE(isWaveFile(path), wave);
+}
+
+void TestPlatform::screenSaverWithoutBusIsQuiet()
+{
+    // A build machine has no session bus: holding and releasing do nothing and wait for nothing.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/zelvo-test-bus");
+    DBusScreenSaver saver;
+    saver.inhibit(QStringLiteral("全画面"));
+    saver.inhibit(QStringLiteral("全画面"));
+    QVERIFY(!saver.held());
+    saver.release();
+    saver.release();
+    saver.inhibit(QStringLiteral("全画面"));
+    QVERIFY(!saver.held());
 }
 
 QTEST_GUILESS_MAIN(TestPlatform)

@@ -4,10 +4,32 @@
 #include "app/menubar_win.h"
 #include "stage/mainwin.h"
 
+#include "app/firstrun.h"
+
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QStandardPaths>
+#include <QTranslator>
+#include <cstdio>
 
 namespace zelvo {
+
+namespace {
+
+const QString kAppId = QStringLiteral("io.github.zelvo_bingo.Zelvo");
+// A mistyped command line, and a program that could not start (no display, no event folder).
+constexpr int kExitCommandLine = 2;
+constexpr int kExitNoStart = 1;
+
+void printError(const QString &text)
+{
+    std::fputs((text + u'\n').toLocal8Bit().constData(), stderr);
+}
+
+} // namespace
 
 App::App() : MenuBar1(new MenuBar) {}
 
@@ -25,9 +47,39 @@ MenuBar *App::takeMenuBar()
 
 int runApplication(int argc, char *argv[])
 {
+    // Read before Qt opens the display: --help and --version work without one.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine commandLine = parseCommandLine(arguments);
+    switch (commandLine.action) {
+    case CommandLine::Action::Help:
+    case CommandLine::Action::Version:
+        std::fputs(commandLine.text.toLocal8Bit().constData(), stdout);
+        return 0;
+    case CommandLine::Action::Error:
+        printError(commandLine.text);
+        return kExitCommandLine;
+    case CommandLine::Action::Run:
+        break;
+    }
+    // Qt would abort with a long message of its own.
+    if (!hasDisplay(commandLine, QProcessEnvironment::systemEnvironment())) {
+        printError(noDisplayMessage());
+        return kExitNoStart;
+    }
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelvo"));
     QApplication::setApplicationVersion(QStringLiteral(ZELVO_VERSION));
+    // Wayland desktops match the window to its launcher entry and icon by this name.
+    QGuiApplication::setDesktopFileName(kAppId);
+    QApplication::setWindowIcon(QIcon::fromTheme(kAppId));
+
+    // The standard dialogs (colours, files, message box buttons) speak Japanese like the rest.
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
 
     App app;
 
@@ -37,16 +89,35 @@ int runApplication(int argc, char *argv[])
     QtMovieBackend movies;
     QtDialogs dialogs;
     DesktopBrowser browser;
+    DBusScreenSaver screenSaver;
 
-    const QString exeFolder = QCoreApplication::applicationDirPath();
-    const Platform platform{&timers,
-                            &random,
-                            &sound,
-                            &movies,
-                            &dialogs,
-                            &browser,
-                            EventFolder(eventFolderFromArguments(QCoreApplication::arguments(), exeFolder)),
-                            QDir(exeFolder).absoluteFilePath(QStringLiteral("help"))};
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString shared = sharedDataFolder(programFolder);
+    const EventFolderChoice event =
+        chooseEventFolder(commandLine.folder, programFolder, inspectProgramFolder(programFolder),
+                          QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    if (event.origin == FolderOrigin::UserData) {
+        const CopyResult first = prepareUserFolder(event.path, QDir(shared).filePath(QStringLiteral("demo")));
+        for (const QString &error : first.errors)
+            printError(QStringLiteral("zelvo: %1").arg(error));
+        if (!QFileInfo(event.path).isDir()) {
+            const QString text = QStringLiteral("イベントフォルダ %1 を作れませんでした。").arg(event.path);
+            printError(
+                QStringLiteral("zelvo: %1 / the event folder %2 could not be made").arg(text, event.path));
+            dialogs.message(nullptr, text);
+            return kExitNoStart;
+        }
+    }
+
+    Platform platform{&timers,
+                      &random,
+                      &sound,
+                      &movies,
+                      &dialogs,
+                      &browser,
+                      EventFolder(event.path),
+                      QDir(shared).absoluteFilePath(QStringLiteral("help"))};
+    platform.screenSaver = &screenSaver;
 
     MainWin mainWin(platform, app.takeMenuBar());
     mainWin.show();

@@ -4,6 +4,7 @@
 #include "platform/eventfolder.h"
 #include "platform/media_win.h"
 #include "platform/random.h"
+#include "platform/screensaver.h"
 #include "platform/timer.h"
 
 namespace zelvo {
@@ -20,6 +21,8 @@ struct Platform
     EventFolder folder;
     // Where the link menu's pages live.
     QString helpFolder;
+    // Held while the stage is in full screen; none keeps the desktop's own way.
+    ScreenSaver *screenSaver = nullptr;
 };
 
 } // namespace zelvo

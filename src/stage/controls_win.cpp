@@ -35,6 +35,26 @@ void MainWin::fullsmenu_Action()
         item->setChecked(isFullScreenFlag());
 }
 
+void MainWin::fullKey_Action(bool on)
+{
+    if (on == isFullScreenFlag())
+        return;
+    fullBtn_Action();
+    if (QAction *item = MenuBar1 ? MenuBar1->item(QStringLiteral("fullsmenu")) : nullptr)
+        item->setChecked(isFullScreenFlag());
+}
+
+void MainWin::keepScreenAwake(bool on)
+{
+    if (!pf.screenSaver || on == m_screenAwake)
+        return;
+    m_screenAwake = on;
+    if (on)
+        pf.screenSaver->inhibit(QStringLiteral("ビンゴ大会を全画面で表示しています"));
+    else
+        pf.screenSaver->release();
+}
+
 void MainWin::MouseMove(int, int y)
 {
     if (!isFullScreenFlag())

@@ -77,6 +77,7 @@ MainWin::~MainWin()
     delete themeWin;
     delete defWin;
     qApp->removeEventFilter(this);
+    keepScreenAwake(false);
 }
 
 void MainWin::buildStage()
@@ -258,9 +259,23 @@ void MainWin::showEvent(QShowEvent *event)
 
 void MainWin::keyPressEvent(QKeyEvent *event)
 {
+    // The desktop's full-screen keys; Esc in a window goes on to the stage's keys as before.
+    if (event->key() == Qt::Key_F11 || (event->key() == Qt::Key_Escape && isFullScreenFlag())) {
+        if (!event->isAutoRepeat())
+            fullKey_Action(event->key() == Qt::Key_F11 && !isFullScreenFlag());
+        return;
+    }
     if (!event->text().isEmpty())
         KeyDown(event->text());
     QMainWindow::keyPressEvent(event);
+}
+
+void MainWin::changeEvent(QEvent *event)
+{
+    // Every way into full screen passes here: the button, the menu, def.txt, the keys, the desktop.
+    if (event->type() == QEvent::WindowStateChange)
+        keepScreenAwake(isFullScreenFlag());
+    QMainWindow::changeEvent(event);
 }
 
 bool MainWin::eventFilter(QObject *watched, QEvent *event)

@@ -143,6 +143,10 @@ public:
     void setBtn_Action();
     bool KeyDown(const QString &key);
     void MouseMove(int x, int y);
+    // F11 and Esc: full screen as the button sets it, the menu's check mark in step.
+    void fullKey_Action(bool on);
+    // The desktop's screen saver stays away while the stage is in full screen.
+    void keepScreenAwake(bool on);
 
     // --- the settings window (settings/settings_win.cpp) ---
     void DefWinShow();
@@ -204,6 +208,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -213,6 +218,7 @@ private:
     void attachMenuHandlers();
 
     bool m_opened = false;
+    bool m_screenAwake = false;
 };
 
 } // namespace zelvo

@@ -2,6 +2,7 @@
 
 #include "platform/dialogs_win.h"
 #include "platform/media_win.h"
+#include "platform/screensaver.h"
 
 #include <QSet>
 #include <QStringList>
@@ -111,6 +112,24 @@ public:
         return true;
     }
     QList<QUrl> opened;
+};
+
+// Logs "inhibit <reason>" and "release" as they come, held or not.
+class RecordingScreenSaver : public ScreenSaver
+{
+public:
+    void inhibit(const QString &reason) override
+    {
+        held = true;
+        log.append(QStringLiteral("inhibit ") + reason);
+    }
+    void release() override
+    {
+        held = false;
+        log.append(QStringLiteral("release"));
+    }
+    bool held = false;
+    QStringList log;
 };
 
 } // namespace zelvo::test

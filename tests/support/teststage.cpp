@@ -65,14 +65,15 @@ void TestStage::copyIn(const QString &from, const QString &relative)
 
 MainWin &TestStage::open(bool show)
 {
-    const Platform p{&clock,
-                     &dice,
-                     &sound,
-                     &movies,
-                     &dialogs,
-                     &browser,
-                     EventFolder(m_dir.path()),
-                     path(QStringLiteral("help"))};
+    Platform p{&clock,
+               &dice,
+               &sound,
+               &movies,
+               &dialogs,
+               &browser,
+               EventFolder(m_dir.path()),
+               path(QStringLiteral("help"))};
+    p.screenSaver = &screenSaver;
     m_win = std::make_unique<MainWin>(p, new MenuBar);
     if (show) {
         m_win->show();

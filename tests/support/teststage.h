@@ -41,6 +41,7 @@ public:
     FakeMovieBackend movies;
     RecordingDialogs dialogs;
     RecordingBrowser browser;
+    RecordingScreenSaver screenSaver;
 
 private:
     QTemporaryDir m_dir;
