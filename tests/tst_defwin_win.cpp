@@ -251,8 +251,8 @@ void TestDefWin::controlsAtTheirPlaces()
 
 void TestDefWin::fillShowsTheStage()
 {
-    if (!installed(kSans) || !installed(kSerif))
-        QSKIP("the set-up's Noto CJK fonts are not installed");
+    // The set-up installs both: a missing one is a broken set-up, not a reason to pass.
+    QVERIFY2(installed(kSans) && installed(kSerif), "the set-up's Noto CJK fonts are not installed");
     TestStage t;
     QDir().mkpath(t.path(QStringLiteral("theme/朝")));
     QDir().mkpath(t.path(QStringLiteral("theme/夜空")));
@@ -663,8 +663,8 @@ void TestDefWin::boardBackgroundTick()
 
 void TestDefWin::numberFontBeforeAndAfterFirstDraw()
 {
-    if (!installed(kSans) || !installed(kSerif))
-        QSKIP("the set-up's Noto CJK fonts are not installed");
+    // The set-up installs both: a missing one is a broken set-up, not a reason to pass.
+    QVERIFY2(installed(kSans) && installed(kSerif), "the set-up's Noto CJK fonts are not installed");
     TestStage t;
     QStringList lines = defText(1, 75, QStringLiteral("T"), QString(), 6, {{2, 10}}).split(u'\n');
     lines[4] = kSans;
@@ -706,8 +706,8 @@ void TestDefWin::titleFontFollowsIntoNumber_data()
 void TestDefWin::titleFontFollowsIntoNumber()
 {
     QFETCH(bool, ownNumberFont);
-    if (!installed(kSans) || !installed(kSerif))
-        QSKIP("the set-up's Noto CJK fonts are not installed");
+    // The set-up installs both: a missing one is a broken set-up, not a reason to pass.
+    QVERIFY2(installed(kSans) && installed(kSerif), "the set-up's Noto CJK fonts are not installed");
     TestStage t;
     QStringList lines =
         defText(1, 75, QStringLiteral("T"), QString(), 6, {{7, ownNumberFont ? 1 : 0}}).split(u'\n');
@@ -728,8 +728,7 @@ void TestDefWin::titleFontFollowsIntoNumber()
 
 void TestDefWin::sameFontRowIsSaved()
 {
-    if (!installed(kSerif))
-        QSKIP("the set-up's Noto CJK fonts are not installed");
+    QVERIFY2(installed(kSerif), "the set-up's Noto CJK fonts are not installed");
     TestStage t;
     QStringList lines = defText(1, 75, QStringLiteral("T"), QString(), 6, {{7, 1}}).split(u'\n');
     lines[5] = kSerif;

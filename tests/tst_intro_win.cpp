@@ -280,8 +280,6 @@ void TestIntro::numberSpinEndsIntroduction()
     QCOMPARE(w.kMax, 1);
 
     w.StartBtnpush();
-    if (w.No->isHidden() && w.startBtn->text() == QStringLiteral("スタート"))
-        QSKIP("StartBtnpush does not run yet: the draw engine is still to come");
     QCOMPARE(w.kTime->mode(), TimerMode::Off);
     QVERIFY(!w.No->isHidden());
     QVERIFY(w.kPhoto->backdrop().isNull());

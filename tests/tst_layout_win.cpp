@@ -208,7 +208,7 @@ void TestLayout::textSizesOnStage()
     QFETCH(int, factor);
     QFETCH(int, digits);
     TestStage t;
-    MainWin &w = openStage(t, max, {{2, 10}, {9, 60}}, QStringLiteral("Liberation Sans"));
+    MainWin &w = openStage(t, max, {{2, 10}, {9, 60}}, QStringLiteral("Noto Sans CJK JP"));
     w.TextSizeSet();
     // Before the first press the number keeps its design size and the board its own lettering.
     QCOMPARE(pixelSize(w.No->font()), 200.0);
@@ -218,14 +218,14 @@ void TestLayout::textSizesOnStage()
     w.startBtn->setText(QStringLiteral("スタート"));
     w.Fontset();
     w.TextSizeSet();
-    QCOMPARE(w.No->font().family(), QStringLiteral("Liberation Sans"));
-    QFont probe(QStringLiteral("Liberation Sans"));
+    QCOMPARE(w.No->font().family(), QStringLiteral("Noto Sans CJK JP"));
+    QFont probe(QStringLiteral("Noto Sans CJK JP"));
     probe.setPixelSize(240);
     const double w0 = QFontMetricsF(probe, w.result).horizontalAdvance(QStringLiteral("0"));
     const int k = int(200.0 / w0 * 30 + 60);
     QVERIFY(std::abs(pixelSize(w.No->font()) - k * factor / 100.0 * 60 / 50) <= 1.0);
     QVERIFY(std::abs(w.boardTextSize - 345.0 / 6 / digits * k / 100 * 60 / 50 * 0.9) < 1e-9);
-    QCOMPARE(w.boardFont.family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(w.boardFont.family(), QStringLiteral("Noto Sans CJK JP"));
 }
 
 void TestLayout::fonts_data()
@@ -233,12 +233,12 @@ void TestLayout::fonts_data()
     QTest::addColumn<int>("ownFont");
     QTest::addColumn<QString>("numberFont");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("title font") << 0 << "Liberation Serif"
-                                << "Liberation Sans";
-    QTest::newRow("own font") << 1 << "Liberation Serif"
-                              << "Liberation Serif";
+    QTest::newRow("title font") << 0 << "Noto Serif CJK JP"
+                                << "Noto Sans CJK JP";
+    QTest::newRow("own font") << 1 << "Noto Serif CJK JP"
+                              << "Noto Serif CJK JP";
     QTest::newRow("own font set to the title's")
-        << 1 << QString::fromUtf16(kSameFontAsTitle) << "Liberation Sans";
+        << 1 << QString::fromUtf16(kSameFontAsTitle) << "Noto Sans CJK JP";
 }
 
 void TestLayout::fonts()
@@ -247,23 +247,23 @@ void TestLayout::fonts()
     QFETCH(QString, numberFont);
     QFETCH(QString, expected);
     TestStage t;
-    MainWin &w = openStage(t, 75, {{7, ownFont}}, QStringLiteral("Liberation Sans"));
+    MainWin &w = openStage(t, 75, {{7, ownFont}}, QStringLiteral("Noto Sans CJK JP"));
     w.fontname[1] = numberFont;
     w.Fontset();
     QCOMPARE(w.No->font().family(), expected);
-    QCOMPARE(w.kText->font().family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(w.kText->font().family(), QStringLiteral("Noto Sans CJK JP"));
 }
 
 void TestLayout::titleWithShadow()
 {
     TestStage t;
-    MainWin &w = openStage(t, 75, {{13, 200}, {14, 30}, {15, 40}}, QStringLiteral("Liberation Serif"));
+    MainWin &w = openStage(t, 75, {{13, 200}, {14, 30}, {15, 40}}, QStringLiteral("Noto Serif CJK JP"));
     QCOMPARE(w.titleboxt[1]->stageText(), QStringLiteral("T"));
     w.terop = QStringLiteral("年末ビンゴ大会");
     w.TitleDraw();
     for (StageLabel *l : w.titleboxt) {
         QCOMPARE(l->stageText(), QStringLiteral("年末ビンゴ大会"));
-        QCOMPARE(l->font().family(), QStringLiteral("Liberation Serif"));
+        QCOMPARE(l->font().family(), QStringLiteral("Noto Serif CJK JP"));
         QCOMPARE(l->alignment(), Qt::AlignCenter);
     }
     QCOMPARE(w.titleboxt[1]->palette().color(QPalette::WindowText), QColor(200, 30, 40));
@@ -300,9 +300,11 @@ void TestLayout::numberCentredInOval_data()
     QTest::addColumn<QString>("font");
     QTest::addColumn<int>("max");
     QTest::addColumn<QString>("number");
-    QTest::newRow("DejaVu Sans") << "DejaVu Sans" << 75 << "88";
+    // Fonts of fonts-noto-cjk, which the set-up installs: a font the machine lacks would be
+    // replaced by whatever fontconfig picks, and the test would measure that instead.
+    QTest::newRow("Noto Sans Mono CJK JP") << "Noto Sans Mono CJK JP" << 75 << "88";
     QTest::newRow("Noto Sans CJK JP") << "Noto Sans CJK JP" << 75 << "88";
-    QTest::newRow("Liberation Serif, four digits") << "Liberation Serif" << 1000 << "1000";
+    QTest::newRow("Noto Serif CJK JP, four digits") << "Noto Serif CJK JP" << 1000 << "1000";
 }
 
 void TestLayout::numberCentredInOval()
@@ -310,6 +312,8 @@ void TestLayout::numberCentredInOval()
     QFETCH(QString, font);
     QFETCH(int, max);
     QFETCH(QString, number);
+    const QFont asked(font);
+    QVERIFY2(QFontInfo(asked).family() == font, qPrintable(font + QStringLiteral(" is not installed")));
     TestStage t;
     MainWin &w = openStage(t, max, {{2, 10}, {9, 50}, {10, 100}}, font);
     w.startBtn->setText(QStringLiteral("スタート"));
