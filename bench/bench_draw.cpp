@@ -1,5 +1,6 @@
-// Costs of the number draw on the GUI thread: one spin step in the worst case, and a
-// repaint of the results board. Prints figures; it checks nothing.
+// Costs of the number draw on the GUI thread: one spin step in the worst case, against the pick
+// and generator it replaced (kept here as the reference), and a repaint of the results board.
+// Prints figures; it checks nothing.
 #include "app/menubar_win.h"
 #include "stage/draw.h"
 #include "stage/mainwin.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <random>
 #include <vector>
 
 using namespace zelvo;
@@ -35,6 +37,9 @@ Figures measure(int runs, const std::function<void()> &f)
 {
     std::vector<double> us;
     us.reserve(runs);
+    // Warm caches first: the figures are for a stage that has been spinning.
+    for (int i = 0; i < std::min(runs, 20); ++i)
+        f();
     QElapsedTimer clock;
     for (int i = 0; i < runs; ++i) {
         clock.start();
@@ -92,6 +97,38 @@ struct BenchStage
     std::unique_ptr<MainWin> win;
 };
 
+// The generator as it was: the operating system's device read for every number, mapped by
+// uniform_int_distribution.
+class RandomDevicePerCall : public RandomSource
+{
+public:
+    int uniform(int lo, int hi) override
+    {
+        if (hi <= lo)
+            return lo;
+        std::uniform_int_distribution<int> range(lo, hi);
+        return range(m_device);
+    }
+
+private:
+    std::random_device m_device;
+};
+
+// The pick as it was: rejection over the whole range, as many tries as the range has numbers,
+// then a rank among the undrawn ones.
+int rejectionPick(const DrawnFlags &P, DrawRange range, RandomSource &random)
+{
+    const int left = undrawnCount(P, range);
+    if (left == 0)
+        return 0;
+    for (int i = 0; i < range.size(); ++i) {
+        const int c = random.uniform(range.lo, range.hi);
+        if (P[c - 1] == 0)
+            return c;
+    }
+    return nthUndrawn(P, range, random.uniform(1, left));
+}
+
 void fillDrawn(MainWin &w, int count, int max)
 {
     w.cList.clear();
@@ -113,34 +150,48 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
-    std::printf("One spin step (plot), range 1-9999 with one number left:\n");
+    std::printf("One spin step, range 1-9999 with one number left (the worst case; target <= 20 us):\n");
+    {
+        // Before: the generator asked once per try, rejection over the whole range.
+        RandomDevicePerCall device;
+        DrawnFlags P{};
+        P.fill(1);
+        P[4999] = 0;
+        print("before: pick by rejection, one device read per try",
+              measure(500, [&] { rejectionPick(P, drawRange(1, 9999), device); }));
+        BenchStage s(&device);
+        s.win->P = P;
+        auto rejectionPlot = [&] {
+            const int c = rejectionPick(s.win->P, drawRange(1, 9999), device);
+            const int red = device.uniform(0, 16) * 14;
+            const int green = device.uniform(0, 16) * 14;
+            const int blue = device.uniform(0, 16) * 14;
+            s.win->back->setFillColor(QColor(red, green, blue));
+            s.win->No->setStageText(QString::number(c));
+        };
+        print("before: spin step (pick, colour, label)", measure(500, rejectionPlot));
+    }
     {
         SystemRandom random;
         BenchStage s(&random);
         s.win->P.fill(1);
         s.win->P[4999] = 0;
-        print("plot, system generator", measure(2000, [&] { s.win->plot(); }));
         DrawnFlags &P = s.win->P;
-        print("pick alone, system generator",
-              measure(2000, [&] { pickUndrawn(P, drawRange(1, 9999), random); }));
+        print("after: pick by rank, buffered system generator",
+              measure(5000, [&] { pickUndrawn(P, drawRange(1, 9999), random); }));
+        print("after: plot (pick, colour, label)", measure(5000, [&] { s.win->plot(); }));
         SeededRandom seeded(7);
-        print("pick alone, mt19937", measure(2000, [&] { pickUndrawn(P, drawRange(1, 9999), seeded); }));
-    }
-    {
-        // Dice that always land on a drawn number: every try fails and the fallback picks.
-        struct Stuck : RandomSource
-        {
-            int uniform(int lo, int) override { return lo; }
-        } stuck;
-        BenchStage s(&stuck);
-        s.win->P.fill(1);
-        s.win->P[4999] = 0;
-        print("plot, every try rejected (the bound)", measure(500, [&] { s.win->plot(); }));
+        print("after: pick by rank, mt19937",
+              measure(5000, [&] { pickUndrawn(P, drawRange(1, 9999), seeded); }));
     }
     {
         SystemRandom random;
         BenchStage s(&random);
-        print("plot, range 1-9999 with nothing drawn", measure(2000, [&] { s.win->plot(); }));
+        print("after: plot, range 1-9999 with nothing drawn", measure(5000, [&] { s.win->plot(); }));
+        s.win->P.fill(0);
+        for (int n = 1; n <= 9999; n += 2)
+            s.win->P[n - 1] = 1;
+        print("after: plot, range 1-9999 half drawn", measure(5000, [&] { s.win->plot(); }));
     }
 
     std::printf("\nResults board, 340 x 557 canvas, 6 per row:\n");

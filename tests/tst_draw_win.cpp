@@ -2,6 +2,7 @@
 #include "support/teststage.h"
 
 #include <QTest>
+#include <algorithm>
 
 using namespace zelvo;
 using namespace zelvo::test;
@@ -103,7 +104,6 @@ void drawOnce(TestStage &t, MainWin &w)
     runSpin(t, w);
 }
 
-// Dice that keep answering with one value: the worst a source can do to rejection sampling.
 } // namespace
 
 class TestDraw : public QObject
@@ -141,12 +141,13 @@ void TestDraw::autoStopSpinSkipsDrawnNumbers()
     w.P[4] = w.P[8] = 1;
     w.cList = {{QStringLiteral("5"), 0, 0, 0}, {QStringLiteral("9"), 0, 0, 0}};
     t.dice.setLenient(false);
-    t.dice.push({5, 12, 1, 2, 3});
-    t.dice.push({9, 9, 33, 4, 5, 6});
-    for (int n : {40, 41, 42, 43, 44, 45})
-        t.dice.push({n, 16, 0, 8});
-    t.dice.push({5, 70, 7, 8, 9}); // last step: its colour is the entry's
-    t.dice.push(2);                // the character picture
+    // Each step rolls the rank of its number among the 73 undrawn ones, then the colour.
+    t.dice.push({5, 1, 2, 3}); // the fifth undrawn number is 6: 5 is passed over
+    t.dice.push({8, 4, 5, 6}); // the eighth is 10: 9 is passed over
+    for (int rank : {38, 39, 40, 41, 42, 43})
+        t.dice.push({rank, 16, 0, 8}); // 40 to 45
+    t.dice.push({68, 7, 8, 9});        // last step, 70: its colour is the entry's
+    t.dice.push(2);                    // the character picture
 
     const qint64 pressed = t.clock.now();
     w.startBtn->click();
@@ -158,10 +159,12 @@ void TestDraw::autoStopSpinSkipsDrawnNumbers()
     QStringList shown;
     for (const Tick &tick : ticks.mid(0, 9))
         shown << tick.shown;
-    QCOMPARE(shown, (QStringList{"12", "33", "40", "41", "42", "43", "44", "45", "70"}));
+    QCOMPARE(shown, (QStringList{"6", "10", "40", "41", "42", "43", "44", "45", "70"}));
     QCOMPARE(gaps(ticks, pressed), autoStopGaps(10));
     QVERIFY2(t.dice.faults().isEmpty(), qPrintable(t.dice.faults().join(u'\n')));
     QCOMPARE(t.dice.remaining(), 0);
+    // One roll per step for the number, whatever is drawn already.
+    QCOMPARE(asks(t.dice, QStringLiteral("1..73")), 9);
 
     QCOMPARE(w.cList.size(), 3);
     const DrawnEntry &e = w.cList.last();
@@ -485,9 +488,14 @@ void TestDraw::externalOrder()
     QCOMPARE(w.result->accessibleDescription(), board);
     QCOMPARE(flagged(w), flags);
     QVERIFY(t.dialogs.messages.isEmpty());
-    // The spin itself stays random, inside the range.
-    QCOMPARE(asks(t.dice, QStringLiteral("1..75")),
-             int(t.dice.asked().size()) - asks(t.dice, "0..16") - asks(t.dice, "0..3"));
+    // The spin itself stays random: every other roll is a rank among the range's undrawn numbers.
+    const int flaggedInRange = int(std::count_if(flags.begin(), flags.end(), [](int n) { return n <= 75; }));
+    for (const QString &a : t.dice.asked()) {
+        if (a == QStringLiteral("0..16") || a == QStringLiteral("0..3"))
+            continue;
+        const int undrawn = a.startsWith(QStringLiteral("1..")) ? a.mid(3).toInt() : -1;
+        QVERIFY2(undrawn >= 75 - flaggedInRange && undrawn <= 75, qPrintable(a));
+    }
 }
 
 void TestDraw::missingOrderFile()
@@ -516,7 +524,7 @@ void TestDraw::rangeOutsideFlags_data()
 
     QTest::newRow("no def.txt: 0 to 75") << false << 0 << 75 << "1..75" << 75;
     QTest::newRow("below 1") << true << -20 << 5 << "1..5" << 5;
-    QTest::newRow("above 10001") << true << 9995 << 20000 << "9995..10001" << 7;
+    QTest::newRow("above 10001") << true << 9995 << 20000 << "1..7" << 7;
     QTest::newRow("lowest above highest") << true << 50 << 10 << QString() << 0;
 }
 
@@ -539,12 +547,15 @@ void TestDraw::rangeOutsideFlags()
         QCOMPARE(flagged(w).first(), std::max(mini, 1));
         QCOMPARE(flagged(w).last(), std::min(max, kFlagCount));
     }
-    // Numbers come from the clamped range only; "0..k" with k below the count is the fallback's pick.
-    QStringList allowed{asked, QStringLiteral("0..16"), QStringLiteral("0..3")};
-    for (int k = 0; k < numbers; ++k)
-        allowed << QStringLiteral("0..%1").arg(k);
+    // Numbers come from the clamped range only: the first spin rolls a rank among all its
+    // numbers, each later one among one fewer.
+    QStringList allowed{QStringLiteral("0..16"), QStringLiteral("0..3")};
+    for (int k = 1; k <= numbers; ++k)
+        allowed << QStringLiteral("1..%1").arg(k);
     for (const QString &a : t.dice.asked())
         QVERIFY2(allowed.contains(a), qPrintable(a));
+    if (numbers > 0)
+        QCOMPARE(t.dice.asked().first(), asked);
     QVERIFY(t.dialogs.messages.isEmpty());
 
     w.StartBtnpush();

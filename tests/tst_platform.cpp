@@ -13,6 +13,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
+#include <limits>
+#include <random>
 
 using namespace zelvo;
 using namespace zelvo::test;
@@ -40,6 +43,8 @@ private Q_SLOTS:
     void dueTimersFireInTimeOrder();
     void scriptedDiceReportMisuse();
     void systemRandomStaysInRange();
+    void rangeMappingHasNoBias_data();
+    void rangeMappingHasNoBias();
     void recognisesWaveFiles_data();
     void recognisesWaveFiles();
     void screenSaverWithoutBusIsQuiet();
@@ -292,6 +297,56 @@ void TestPlatform::systemRandomStaysInRange()
     QCOMPARE(seen.size(), 17);
     QCOMPARE(r.uniform(7, 7), 7);
     QCOMPARE(r.uniform(9, 3), 9);
+}
+
+void TestPlatform::rangeMappingHasNoBias_data()
+{
+    QTest::addColumn<int>("lo");
+    QTest::addColumn<int>("hi");
+    QTest::newRow("0-16, the colour steps") << 0 << 16;
+    QTest::newRow("1-9999") << 1 << 9999;
+    // 2^32 is no multiple of this size: taking the word modulo the size would make the lowest
+    // third twice as likely, and the product alone every third value.
+    QTest::newRow("three quarters of all words") << std::numeric_limits<int>::min() << (1 << 30) - 1;
+}
+
+void TestPlatform::rangeMappingHasNoBias()
+{
+    QFETCH(int, lo);
+    QFETCH(int, hi);
+    const qint64 span = qint64(hi) - lo + 1;
+    // Nine cells of equal weight: the value's third of the range, and its residue modulo 3.
+    std::mt19937 words(4711);
+    std::array<double, 9> hits{};
+    std::array<double, 9> weight{};
+    // The share of each cell, counted; in the widest range the cells are equal to within 2^-30.
+    if (span > 9999)
+        weight.fill(1);
+    for (qint64 v = 0; span <= 9999 && v < span; ++v)
+        weight[size_t(3 * (3 * v / span) + v % 3)] += 1;
+    const int draws = 300000;
+    for (int i = 0; i < draws; ++i) {
+        const int v = uniformFromWords(lo, hi, [&] { return std::uint32_t(words()); });
+        QVERIFY(v >= lo && v <= hi);
+        const qint64 offset = qint64(v) - lo;
+        ++hits[size_t(3 * (3 * offset / span) + offset % 3)];
+    }
+    double total = 0;
+    for (double w : weight)
+        total += w;
+    double chiSquare = 0;
+    for (size_t c = 0; c < hits.size(); ++c) {
+        const double expected = draws * weight[c] / total;
+        chiSquare += (hits[c] - expected) * (hits[c] - expected) / expected;
+    }
+    // The upper 0.1 % point of chi-square with 8 degrees of freedom.
+    QVERIFY2(chiSquare < 26.12, qPrintable(QString::number(chiSquare)));
+
+    // Every word maps into the widest range.
+    const std::uint32_t top = 0xffffffffu;
+    QCOMPARE(uniformFromWords(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                              [&] { return top; }),
+             std::numeric_limits<int>::max());
 }
 
 void TestPlatform::recognisesWaveFiles_data()

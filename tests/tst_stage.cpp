@@ -7,6 +7,8 @@
 
 #include <QMap>
 #include <QTest>
+#include <cmath>
+#include <vector>
 
 using namespace zelvo;
 using namespace zelvo::test;
@@ -31,7 +33,10 @@ class TestStageRules : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void pickIsUniformOverUndrawn();
-    void pickFallbackTakesKthUndrawn();
+    void pickPassesChiSquare_data();
+    void pickPassesChiSquare();
+    void pickTakesKthUndrawnWithOneRoll_data();
+    void pickTakesKthUndrawnWithOneRoll();
     void geometry_data();
     void geometry();
     void layoutTable_data();
@@ -62,17 +67,92 @@ void TestStageRules::pickIsUniformOverUndrawn()
     QCOMPARE(pickUndrawn(full, drawRange(1, 10001), stuck), 4322);
 }
 
-void TestStageRules::pickFallbackTakesKthUndrawn()
+void TestStageRules::pickPassesChiSquare_data()
 {
+    QTest::addColumn<int>("max");
+    QTest::addColumn<int>("drawnEvery"); // every n-th number is drawn already; 0 for none
+
+    QTest::newRow("1-75") << 75 << 0;
+    QTest::newRow("1-9999") << 9999 << 0;
+    QTest::newRow("1-9999, every other number drawn") << 9999 << 2;
+}
+
+void TestStageRules::pickPassesChiSquare()
+{
+    QFETCH(int, max);
+    QFETCH(int, drawnEvery);
     DrawnFlags P{};
-    P[0] = P[1] = P[3] = 1; // undrawn: 3, 5
+    if (drawnEvery > 0) {
+        for (int n = drawnEvery; n <= max; n += drawnEvery)
+            P[n - 1] = 1;
+    }
+    const DrawRange range = drawRange(1, max);
+    const int left = undrawnCount(P, range);
+    SeededRandom random(19750401);
+    std::vector<int> hits(max + 1, 0);
+    const int draws = 1000000;
+    for (int i = 0; i < draws; ++i)
+        ++hits[pickUndrawn(P, range, random)];
+
+    QCOMPARE(hits[0], 0);
+    const double expected = double(draws) / left;
+    double chiSquare = 0;
+    for (int n = 1; n <= max; ++n) {
+        if (P[n - 1] != 0) {
+            QVERIFY2(hits[n] == 0, qPrintable(QStringLiteral("drawn number %1 picked").arg(n)));
+            continue;
+        }
+        // Every undrawn number comes up: a rank that can never be reached would show here first.
+        QVERIFY2(hits[n] > 0, qPrintable(QStringLiteral("undrawn number %1 never picked").arg(n)));
+        chiSquare += (hits[n] - expected) * (hits[n] - expected) / expected;
+    }
+    // The upper 0.1 % point of chi-square with left - 1 degrees of freedom (Wilson-Hilferty).
+    const double df = left - 1;
+    const double z = 3.090;
+    const double limit = df * std::pow(1 - 2 / (9 * df) + z * std::sqrt(2 / (9 * df)), 3);
+    QVERIFY2(
+        chiSquare < limit,
+        qPrintable(
+            QStringLiteral("chi-square %1 over %2 numbers, limit %3").arg(chiSquare).arg(left).arg(limit)));
+}
+
+void TestStageRules::pickTakesKthUndrawnWithOneRoll_data()
+{
+    QTest::addColumn<int>("mini");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<QList<int>>("drawn");
+    QTest::addColumn<int>("roll");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<int>("picked");
+
+    QTest::newRow("first of two left") << 1 << 5 << QList<int>{1, 2, 4} << 1 << "1..2" << 3;
+    QTest::newRow("last of two left") << 1 << 5 << QList<int>{1, 2, 4} << 2 << "1..2" << 5;
+    QTest::newRow("nothing drawn: the roll is the number") << 1 << 75 << QList<int>{} << 42 << "1..75" << 42;
+    QTest::newRow("ranks count from the range's low end")
+        << 9995 << 10001 << QList<int>{9996} << 2 << "1..6" << 9997;
+    QTest::newRow("the last flag") << 9995 << 20000 << QList<int>{} << 7 << "1..7" << 10001;
+    QTest::newRow("skips drawn numbers across blocks")
+        << 1 << 9999 << QList<int>{1, 2, 3, 64, 65, 200} << 200 << "1..9993" << 206;
+    QTest::newRow("the last number of a long range")
+        << 1 << 9999 << QList<int>{} << 9999 << "1..9999" << 9999;
+}
+
+void TestStageRules::pickTakesKthUndrawnWithOneRoll()
+{
+    QFETCH(int, mini);
+    QFETCH(int, max);
+    QFETCH(QList<int>, drawn);
+    QFETCH(int, roll);
+    QFETCH(QString, asked);
+    QFETCH(int, picked);
+    DrawnFlags P{};
+    for (int n : drawn)
+        P[n - 1] = 1;
     ScriptedRandom dice;
-    for (int i = 0; i < 5; ++i)
-        dice.push(i % 2 == 0 ? 1 : 4);
-    dice.push(1);
-    QCOMPARE(pickUndrawn(P, drawRange(1, 5), dice), 5);
-    QVERIFY(dice.faults().isEmpty());
-    QCOMPARE(dice.asked().last(), QStringLiteral("0..1"));
+    dice.push(roll);
+    QCOMPARE(pickUndrawn(P, drawRange(mini, max), dice), picked);
+    QVERIFY2(dice.faults().isEmpty(), qPrintable(dice.faults().join(u'\n')));
+    QCOMPARE(dice.asked(), QList<QString>{asked});
 }
 
 void TestStageRules::geometry_data()

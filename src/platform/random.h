@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
-#include <random>
+#include <array>
+#include <cstdint>
+#include <functional>
 
 namespace zelvo {
 
@@ -14,14 +16,26 @@ public:
     virtual int uniform(int lo, int hi) = 0;
 };
 
-// The operating system's generator with an unbiased range mapping.
+// A uniform integer in [lo, hi] (lo when the range is empty) from uniform 32-bit words, without
+// bias: the word times the range's size, high half taken, low halves that would favour some
+// values rejected (after Lemire). One word nearly always does.
+int uniformFromWords(int lo, int hi, const std::function<std::uint32_t()> &word);
+
+// The operating system's generator, read a block at a time so that a spin step costs no
+// system call, mapped to a range by uniformFromWords. For one thread: the block is not locked.
 class SystemRandom : public RandomSource
 {
 public:
     int uniform(int lo, int hi) override;
 
 private:
-    std::random_device m_device;
+    std::uint32_t next();
+    void refill();
+
+    static constexpr int kBlockWords = 64;
+    std::array<std::uint32_t, kBlockWords> m_block{};
+    // Words of the block not handed out yet; each word is used once.
+    int m_left = 0;
 };
 
 } // namespace zelvo

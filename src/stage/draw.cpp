@@ -20,12 +20,56 @@ bool hasFlag(int number)
     return number >= 1 && number <= kFlagCount;
 }
 
+namespace {
+
+// The flags are read in blocks of a fixed length, which the compiler turns into vector code:
+// a pass over all 10001 flags takes a few microseconds.
+constexpr int kBlock = 64;
+
+int zerosInBlock(const int *p)
+{
+    int n = 0;
+    for (int j = 0; j < kBlock; ++j)
+        n += p[j] == 0 ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
 int undrawnCount(const DrawnFlags &P, DrawRange range)
 {
+    if (range.size() <= 0)
+        return 0;
+    const int *p = P.data() + (range.lo - 1);
+    const int size = range.size();
     int left = 0;
-    for (int n = range.lo; n <= range.hi; ++n)
-        left += P[n - 1] == 0 ? 1 : 0;
+    int i = 0;
+    for (; i + kBlock <= size; i += kBlock)
+        left += zerosInBlock(p + i);
+    for (; i < size; ++i)
+        left += p[i] == 0 ? 1 : 0;
     return left;
+}
+
+int nthUndrawn(const DrawnFlags &P, DrawRange range, int k)
+{
+    if (range.size() <= 0 || k < 1)
+        return 0;
+    const int *p = P.data() + (range.lo - 1);
+    const int size = range.size();
+    int i = 0;
+    // Whole blocks that hold fewer than k undrawn numbers are skipped by their count.
+    for (; i + kBlock <= size; i += kBlock) {
+        const int zeros = zerosInBlock(p + i);
+        if (zeros >= k)
+            break;
+        k -= zeros;
+    }
+    for (; i < size; ++i) {
+        if (p[i] == 0 && --k == 0)
+            return range.lo + i;
+    }
+    return 0;
 }
 
 int pickUndrawn(const DrawnFlags &P, DrawRange range, RandomSource &random)
@@ -33,22 +77,8 @@ int pickUndrawn(const DrawnFlags &P, DrawRange range, RandomSource &random)
     const int left = undrawnCount(P, range);
     if (left == 0)
         return 0;
-    // As many tries as the range has numbers, so that a range nearly used up (or dice that keep
-    // landing on drawn numbers) cannot hold up the tick; with five or more numbers left the
-    // fallback is needed less than once in a hundred steps. A success within the cap is uniform
-    // over the undrawn numbers, and so is the fallback, so the pick stays uniform either way.
-    const int tries = range.size();
-    for (int i = 0; i < tries; ++i) {
-        const int c = random.uniform(range.lo, range.hi);
-        if (c >= range.lo && c <= range.hi && P[c - 1] == 0)
-            return c;
-    }
-    int k = std::clamp(random.uniform(0, left - 1), 0, left - 1);
-    for (int n = range.lo; n <= range.hi; ++n) {
-        if (P[n - 1] == 0 && k-- == 0)
-            return n;
-    }
-    return 0;
+    // A die out of range (only a test's can be) is held to the nearest rank.
+    return nthUndrawn(P, range, std::clamp(random.uniform(1, left), 1, left));
 }
 
 QStringList orderFields(const QString &list)

@@ -37,8 +37,12 @@ bool hasFlag(int number);
 
 int undrawnCount(const DrawnFlags &P, DrawRange range);
 
+// The k-th undrawn number of the range, counted from 1 in rising order; 0 when there is none.
+int nthUndrawn(const DrawnFlags &P, DrawRange range, int k);
+
 // An undrawn number of the range, every undrawn number equally likely; 0 when none is left.
-// One rejection-sampled try is all it takes in the normal case.
+// One roll, uniform(1, undrawn count), picks the rank: the time a step takes does not grow as
+// the range runs out. Worked out from P on every call, so every writer of P is seen at once.
 int pickUndrawn(const DrawnFlags &P, DrawRange range, RandomSource &random);
 
 // The fields of an external order: the text split at every comma; line ends stay in their field.
