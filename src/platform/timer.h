@@ -59,7 +59,7 @@ public:
     virtual std::unique_ptr<Timer> createTimer(int periodMs, TimerMode mode) = 0;
 };
 
-// Precise QTimers on the GUI thread.
+// Precise QTimers on the GUI thread, each tick armed from the last one's deadline.
 class QtTimerSource : public TimerSource
 {
 public:
