@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QDir>
+#include <QImage>
 #include <QTest>
 
 using namespace zelvo;
@@ -17,6 +19,7 @@ private Q_SLOTS:
     void countOutsideTitleStartsOver();
     void ovalColoursAreMultiplesOf14();
     void opensWithPicturesAndDesignPlaces();
+    void firstFrameComesBeforeSoundsAndPrizes();
     void stageReadsOutToAssistiveTools();
     void badgeDrawsWhiteTransparent();
 };
@@ -127,6 +130,47 @@ void TestOpening::opensWithPicturesAndDesignPlaces()
     QCOMPARE(w.No->parentWidget(), w.back);
     QCOMPARE(w.startBtn->accessibleName().isEmpty() ? w.startBtn->text() : w.startBtn->accessibleName(),
              QStringLiteral("抽選開始"));
+}
+
+void TestOpening::firstFrameComesBeforeSoundsAndPrizes()
+{
+    TestStage t;
+    t.writeText(QStringLiteral("def.txt"),
+                defText(1, 75, QStringLiteral("T"), QStringLiteral("A"), 6, {{3, 1}, {20, 35}}));
+    const QStringList sounds{"sound_s1.wav", "sound_s2.wav", "sound_k1.wav", "sound_k2.wav", "music.wav"};
+    for (const QString &name : sounds)
+        t.writeBytes(QStringLiteral("theme/A/") + name, "RIFF");
+    QImage picture(240, 130, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QDir().mkpath(t.path(QStringLiteral("theme/A")));
+    QDir().mkpath(t.path(QStringLiteral("item")));
+    QVERIFY(picture.save(t.path(QStringLiteral("theme/A/back.jpg"))));
+    QVERIFY(picture.save(t.path(QStringLiteral("theme/A/chara.png"))));
+    QVERIFY(picture.save(t.path(QStringLiteral("item/1-液晶テレビ_1.jpg"))));
+
+    // Shown but not yet painted: what the first frame shows is set, the rest waits.
+    MainWin &w = t.open(false);
+    w.show();
+    QVERIFY(w.opened());
+    QVERIFY(!w.view->backdrop().isNull());
+    QVERIFY(!w.soundBtn->icon().isNull());
+    QVERIFY(!w.sentakuBtn->isEnabled());
+    QVERIFY(t.sound.log.isEmpty());
+    QVERIFY(w.kList.isEmpty());
+    QVERIFY(w.hitbox[0]->backdrop().isNull());
+
+    // The first frame brings them.
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTRY_VERIFY(w.kList.size() == 1);
+    QCOMPARE(t.sound.log, (QStringList{"volume theme/A/music.wav 35", "loop theme/A/music.wav"}));
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(w.msound[size_t(i)]);
+    QVERIFY(!w.hitbox[0]->backdrop().isNull());
+    QVERIFY(!w.sentakuBtn->isEnabled());
+
+    // Once only: nothing loads twice, the music is not started again.
+    w.finishOpening();
+    QCOMPARE(t.sound.log.size(), 2);
 }
 
 void TestOpening::stageReadsOutToAssistiveTools()

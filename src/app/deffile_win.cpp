@@ -46,7 +46,11 @@ void MainWin::LoadDef()
         if (sousa[21] == 1)
             GetClist();
     }
-    SoundSet();
+    // During the opening the sounds load after the first frame (finishOpening).
+    if (m_openingFinished)
+        SoundSet();
+    else
+        m_soundsPending = true;
 }
 
 WriteResult MainWin::SaveDef()

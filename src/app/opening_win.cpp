@@ -10,8 +10,9 @@ namespace zelvo {
 void MainWin::Event_Open()
 {
     startF = 1;
+    // The character pictures, the sounds and the prize catalogue wait for finishOpening, after
+    // the first frame: starting the media framework alone takes longer than drawing the stage.
     LoadDef();
-    LoadKeihin();
     LoadMess();
     mvflag = false;
     cr = QString(QChar(13));
@@ -24,16 +25,27 @@ void MainWin::Event_Open()
     count = 1;
     fullBtn->setIcon(QIcon(QPixmap::fromImage(
         pictures.get(isFullScreenFlag() ? QStringLiteral("snfull.gif") : QStringLiteral("sfull.gif")))));
-    if (sFlag) {
-        // The loader has usually started the music: looping it again leaves it running.
-        if (msound[4] && !msound[4]->isPlaying())
-            MusicStart();
-        soundBtn->setIcon(QIcon(QPixmap::fromImage(pictures.get(QStringLiteral("s_on.gif")))));
-    } else {
-        soundBtn->setIcon(QIcon(QPixmap::fromImage(pictures.get(QStringLiteral("s_off.gif")))));
-    }
+    soundBtn->setIcon(QIcon(
+        QPixmap::fromImage(pictures.get(sFlag ? QStringLiteral("s_on.gif") : QStringLiteral("s_off.gif")))));
     m_opened = true;
     Event_Resized();
+}
+
+void MainWin::finishOpening()
+{
+    if (!m_opened || m_openingFinished)
+        return;
+    m_openingFinished = true;
+    // Again for the character pictures; the background and the board come from the cache.
+    Drawback();
+    if (m_soundsPending) {
+        m_soundsPending = false;
+        SoundSet();
+    }
+    // SoundSet has usually started the music: looping it again leaves it running.
+    if (sFlag && msound[kMusic] && !msound[kMusic]->isPlaying())
+        MusicStart();
+    LoadKeihin();
 }
 
 void MainWin::opent_Action()

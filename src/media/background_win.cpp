@@ -30,8 +30,13 @@ void MainWin::Drawback()
         return rel.isEmpty() ? QImage() : media.pictures.get(pf.folder.child(rel), kind);
     };
 
-    const QImage back = stretchedBackground(
-        picture(QStringLiteral("back.jpg"), PictureCache::Kind::Background), view->size());
+    const QImage source = picture(QStringLiteral("back.jpg"), PictureCache::Kind::Background);
+    if (source.isNull() || source.cacheKey() != media.backSourceKey ||
+        media.backStretched.size() != view->size()) {
+        media.backSourceKey = source.cacheKey();
+        media.backStretched = stretchedBackground(source, view->size());
+    }
+    const QImage back = media.backStretched;
     view->setBackdrop(back);
     view->setPaintsColor(back.isNull());
 
@@ -46,13 +51,16 @@ void MainWin::Drawback()
         result->clearBackdrop();
     }
 
-    const QImage chara = picture(QStringLiteral("chara.png"), PictureCache::Kind::Character);
-    for (PictureCanvas *h : hitbox)
-        h->setBackdrop(chara);
-    for (int n = 1; n <= 3; ++n) {
-        const QImage own = picture(QStringLiteral("chara%1.png").arg(n), PictureCache::Kind::Character);
-        if (!own.isNull())
-            hitbox[n]->setBackdrop(own);
+    // The characters show only after a draw: at start-up they wait for the first frame.
+    if (m_openingFinished) {
+        const QImage chara = picture(QStringLiteral("chara.png"), PictureCache::Kind::Character);
+        for (PictureCanvas *h : hitbox)
+            h->setBackdrop(chara);
+        for (int n = 1; n <= 3; ++n) {
+            const QImage own = picture(QStringLiteral("chara%1.png").arg(n), PictureCache::Kind::Character);
+            if (!own.isNull())
+                hitbox[n]->setBackdrop(own);
+        }
     }
     media.pictures.sweep();
 }

@@ -22,6 +22,10 @@ struct MediaState
     PictureCache pictures;
     // The missing theme already reported, so that resizing does not report it again.
     QString reportedMissingTheme;
+    // The last stretched background and the picture it came from (QImage::cacheKey): the
+    // opening and every resize to the same size would otherwise smooth-scale it again.
+    qint64 backSourceKey = 0;
+    QImage backStretched;
 };
 
 } // namespace zelvo

@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <chrono>
+#include <cstdio>
 
 namespace zelvo {
 
@@ -146,6 +148,8 @@ void MainWin::buildControlPanel()
     startBtn->setObjectName(QStringLiteral("startBtn"));
     sentakuBtn = makeButton(ContBox, caption::kPrizeIdle, QRect(10, 72, 224, 32), 16);
     sentakuBtn->setObjectName(QStringLiteral("sentakuBtn"));
+    // Prizes are drawn only once a number has been drawn; the catalogue loads after the first frame.
+    sentakuBtn->setEnabled(false);
     // The two presses the audience waits for get a bevel of their own, apart from the small buttons.
     const QString bevel =
         QStringLiteral("QPushButton { border: 1px solid #8a8f99; border-radius: 8px; color: #1f2430;"
@@ -257,6 +261,21 @@ void MainWin::showEvent(QShowEvent *event)
         Event_Open();
 }
 
+void MainWin::afterFirstFrame()
+{
+    // A measurement hook and nothing more: with ZELVO_TRACE_FIRST_PAINT set, the moment the
+    // first frame of the stage is on screen goes to stderr as "first-paint <steady clock ns>",
+    // for bench/bench_startup.cpp.
+    if (qEnvironmentVariableIsSet("ZELVO_TRACE_FIRST_PAINT")) {
+        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch())
+                            .count();
+        std::fprintf(stderr, "first-paint %lld\n", static_cast<long long>(ns));
+        std::fflush(stderr);
+    }
+    finishOpening();
+}
+
 void MainWin::keyPressEvent(QKeyEvent *event)
 {
     // The desktop's full-screen keys; Esc in a window goes on to the stage's keys as before.
@@ -282,6 +301,12 @@ bool MainWin::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == view && event->type() == QEvent::Resize && m_opened)
         Event_Resized();
+    if (watched == view && event->type() == QEvent::Paint && !m_firstFramePainted) {
+        m_firstFramePainted = true;
+        // Queued behind the paint, so it runs once the whole frame has been flushed.
+        QMetaObject::invokeMethod(
+            this, [this] { afterFirstFrame(); }, Qt::QueuedConnection);
+    }
     if (event->type() == QEvent::MouseMove && isFullScreenFlag() && isActiveWindow()) {
         auto *me = static_cast<QMouseEvent *>(event);
         const QPoint p = mapFromGlobal(me->globalPosition().toPoint());

@@ -94,6 +94,10 @@ public:
 
     // --- opening sequence and animation (app/opening_win.cpp) ---
     void Event_Open();
+    // The part of the opening that the first frame does not show: the character pictures, the
+    // theme's sounds and music, and the prize catalogue. Runs once, right after the first frame is on screen;
+    // a test that shows the stage without an event loop calls it itself.
+    void finishOpening();
     void opent_Action();
 
     // --- settings file (app/deffile_win.cpp) ---
@@ -216,9 +220,15 @@ private:
     void buildControlPanel();
     void buildTimers();
     void attachMenuHandlers();
+    // Runs once the first frame of the stage is on screen (stage/mainwin.cpp).
+    void afterFirstFrame();
 
     bool m_opened = false;
     bool m_screenAwake = false;
+    bool m_firstFramePainted = false;
+    bool m_openingFinished = false;
+    // LoadDef ran during the opening and left the sounds to finishOpening.
+    bool m_soundsPending = false;
 };
 
 } // namespace zelvo

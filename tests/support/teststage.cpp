@@ -77,7 +77,9 @@ MainWin &TestStage::open(bool show)
     m_win = std::make_unique<MainWin>(p, new MenuBar);
     if (show) {
         m_win->show();
-        // Offscreen windows are exposed at once; the open event ran in show().
+        // The open event ran in show(); the rest of the opening waits for a first frame, which
+        // needs an event loop that the tests do not run.
+        m_win->finishOpening();
     }
     return *m_win;
 }
