@@ -40,12 +40,6 @@ void writePhoto(TestStage &t, const QString &name, const QSize &size, const QCol
     t.writeBytes(QStringLiteral("item/") + name, pictureBytes(image, "PNG"));
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // As after the first number: the opening animation is off and the prize buttons are on.
 void afterANumber(MainWin &w)
 {
