@@ -108,6 +108,19 @@ void TestPlatform::readsUtf8AndShiftJis_data()
     QTest::newRow("utf-8") << QByteArray("\xe3\x81\x82\xe3\x81\x84") << QStringLiteral("あい");
     QTest::newRow("utf-8 with bom") << QByteArray("\xef\xbb\xbf\xe3\x81\x82") << QStringLiteral("あ");
     QTest::newRow("ascii") << QByteArray("75\r\n") << QStringLiteral("75\r\n");
+    // Shift_JIS half-width katakana form valid two-byte UTF-8: still Shift_JIS.
+    QTest::newRow("shift_jis ﾋｰﾛｰ") << QByteArray::fromHex("cbb0dbb0") << QStringLiteral("ﾋｰﾛｰ");
+    QTest::newRow("shift_jis ﾈｺ") << QByteArray::fromHex("c8ba") << QStringLiteral("ﾈｺ");
+    QTest::newRow("shift_jis ﾋｰﾛｰ in a def.txt line")
+        << QByteArray::fromHex("37350d0acbb0dbb00d0a") << QStringLiteral("75\r\nﾋｰﾛｰ\r\n");
+    // UTF-8 Japanese decodes as Shift_JIS without an error too: still UTF-8.
+    QTest::newRow("utf-8 ビンゴ, valid shift_jis too")
+        << QByteArray("\xe3\x83\x93\xe3\x83\xb3\xe3\x82\xb4") << QStringLiteral("ビンゴ");
+    QTest::newRow("utf-8 with only two-byte sequences is shift_jis")
+        << QByteArray("\xc3\xa9") << QStringLiteral("ﾃｩ");
+    QTest::newRow("bom decides alone") << QByteArray("\xef\xbb\xbf\xc3\xa9") << QStringLiteral("é");
+    QTest::newRow("three-byte sequence cut short is shift_jis")
+        << QByteArray::fromHex("82a0e383") << QStringLiteral("あ繝");
 }
 
 void TestPlatform::readsUtf8AndShiftJis()
