@@ -371,10 +371,13 @@ void TestPlatform::recognisesWaveFiles_data()
     const QByteArray data = chunk("data", tone(20));
     QTest::newRow("pcm") << riff(fmt + data) << true;
     QTest::newRow("list chunk before format") << riff(chunk("LIST", "INFOabc") + fmt + data) << true;
-    QTest::newRow("float samples") << riff(chunk("fmt ", fmtBody(3, 1, 48000, 32)) + data) << true;
+    QTest::newRow("24-bit pcm") << riff(chunk("fmt ", fmtBody(1, 2, 48000, 24)) + data) << true;
+    QTest::newRow("32-bit pcm") << riff(chunk("fmt ", fmtBody(1, 1, 48000, 32)) + data) << true;
+    // What the sound backend cannot play counts as no sound, so the default sound is used.
+    QTest::newRow("float samples") << riff(chunk("fmt ", fmtBody(3, 1, 48000, 32)) + data) << false;
     QTest::newRow("extensible header")
         << riff(chunk("fmt ", fmtBody(0xFFFE, 2, 48000, 24) + le16(22) + QByteArray(22, '\0')) + data)
-        << true;
+        << false;
     QTest::newRow("data cut short") << riff(fmt + chunk("data", tone(20))).left(200) << true;
     QTest::newRow("empty file") << QByteArray() << false;
     QTest::newRow("text named wav") << QByteArray("これは音ではありません").append('\n') << false;
