@@ -127,6 +127,7 @@ private Q_SLOTS:
     void externalOrder_data();
     void externalOrder();
     void missingOrderFile();
+    void orderFileTooLarge();
     void rangeOutsideFlags_data();
     void rangeOutsideFlags();
     void exhaustedRangeNeverHangs();
@@ -519,6 +520,18 @@ void TestDraw::missingOrderFile()
     w.GetClist();
     QCOMPARE(w.CyusenList, QStringLiteral("42"));
     QCOMPARE(t.dialogs.messages.size(), 1);
+}
+
+void TestDraw::orderFileTooLarge()
+{
+    TestStage t;
+    t.writeBytes(QStringLiteral("select.csv"), QByteArray("7,") + QByteArray(kMaxTextFileBytes, ' '));
+    MainWin &w = openStage(t, 1, 75, {{2, 10}, {21, 1}});
+    // It is there: the operator is told it is too large, not that it is missing.
+    QCOMPARE(t.dialogs.messages, QStringList{QStringLiteral("「select.csv」は大きすぎて読み込めません。")});
+    QCOMPARE(w.CyusenList, QString());
+    drawOnce(t, w);
+    QCOMPARE(drawnTexts(w), QStringList{"1"});
 }
 
 void TestDraw::rangeOutsideFlags_data()
