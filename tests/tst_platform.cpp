@@ -1,4 +1,5 @@
 // The platform layer without a GUI: Shift_JIS text files, timers and dice, sound file headers.
+#include "platform/eventfolder.h"
 #include "platform/files.h"
 #include "platform/mediafiles.h"
 #include "platform/random.h"
@@ -16,6 +17,10 @@
 #include <array>
 #include <limits>
 #include <random>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace zelvo;
 using namespace zelvo::test;
@@ -48,6 +53,7 @@ private Q_SLOTS:
     void recognisesWaveFiles_data();
     void recognisesWaveFiles();
     void screenSaverWithoutBusIsQuiet();
+    void listsNamesThatAreNotUtf8();
 
 private:
     QTemporaryDir m_dir;
@@ -420,4 +426,55 @@ void TestPlatform::screenSaverWithoutBusIsQuiet()
 }
 
 QTEST_GUILESS_MAIN(TestPlatform)
+void TestPlatform::listsNamesThatAreNotUtf8()
+{
+    // An archive made on Windows unpacks to names in Shift_JIS bytes, which Qt's listing skips.
+    QTemporaryDir dir;
+    const QByteArray root = QFile::encodeName(dir.path());
+    const QByteArray photo = text::encode(QStringLiteral("1-液晶テレビ_2.jpg")).bytes;
+    const QByteArray theme = text::encode(QStringLiteral("花火")).bytes;
+    QVERIFY(::mkdir((root + "/item").constData(), 0755) == 0);
+    QVERIFY(::mkdir((root + "/theme").constData(), 0755) == 0);
+    QVERIFY(::mkdir((root + "/theme/" + theme).constData(), 0755) == 0);
+    auto put = [&](const QByteArray &relative, const QByteArray &data) {
+        const int fd = ::open((root + '/' + relative).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, data.constData(), size_t(data.size())), ssize_t(data.size()));
+        ::close(fd);
+    };
+    put("item/" + photo, "photo bytes");
+    put("item/" + QStringLiteral("2-ビンゴ_1.jpg").toUtf8(), "utf-8 name");
+    put("theme/" + theme + "/box.jpg", "box bytes");
+
+    const EventFolder folder(dir.path());
+    const std::vector<FolderEntry> items = folder.list(QStringLiteral("item"));
+    QCOMPARE(items.size(), size_t(2));
+    QCOMPARE(items[0].name, QStringLiteral("1-液晶テレビ_2.jpg"));
+    QVERIFY(items[0].onDisk != items[0].name);
+    QCOMPARE(nativePath(items[0].onDisk), photo);
+    QVERIFY(!items[0].isFolder && !items[0].hidden);
+    QCOMPARE(items[1].name, QStringLiteral("2-ビンゴ_1.jpg"));
+    QCOMPARE(items[1].onDisk, items[1].name);
+
+    // The file opens by the name as listed.
+    const QString photoPath = folder.child(QStringLiteral("item/") + items[0].onDisk);
+    QVERIFY(folder.exists(QStringLiteral("item/") + items[0].onDisk));
+    QFile file;
+    QVERIFY(openForReading(file, photoPath));
+    QCOMPARE(file.readAll(), QByteArray("photo bytes"));
+
+    // A folder so named is reached through a path any library can open.
+    const std::vector<FolderEntry> themes = folder.list(QStringLiteral("theme"));
+    QCOMPARE(themes.size(), size_t(1));
+    QCOMPARE(themes[0].name, QStringLiteral("花火"));
+    QVERIFY(themes[0].isFolder);
+    const QString themeRelative = QStringLiteral("theme/") + themes[0].onDisk;
+    QVERIFY(folder.isFolder(themeRelative));
+    QCOMPARE(folder.list(themeRelative).size(), size_t(1));
+    QFile box(folder.child(themeRelative + QStringLiteral("/box.jpg")));
+    QVERIFY(box.open(QIODevice::ReadOnly));
+    QCOMPARE(box.readAll(), QByteArray("box bytes"));
+    QVERIFY(!folder.exists(themeRelative + QStringLiteral("/back.jpg")));
+}
+
 #include "tst_platform.moc"
