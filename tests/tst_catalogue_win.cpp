@@ -401,6 +401,7 @@ void TestCatalogue::namesInShiftJisBytes()
     put(item + text::encode(QStringLiteral("1-液晶テレビ_2.png")).bytes, pictureBytes(green, "PNG"));
     put(item + "2-B_1.png", pictureBytes(green, "PNG"));
     put(theme + "/box.jpg", pictureBytes(red, "JPEG"));
+    put(theme + "/sound_s1.wav", "RIFF");
     t.writeText(QStringLiteral("def.txt"), defText(1, 75, QStringLiteral("T"), QStringLiteral("花火"), 6));
     MainWin &w = t.open();
 
@@ -415,6 +416,10 @@ void TestCatalogue::namesInShiftJisBytes()
     // The theme is found under the name it shows, and its pictures are read.
     QVERIFY(t.dialogs.messages.isEmpty());
     QCOMPARE(w.result->backdrop().size(), QSize(40, 40));
+    // Its sounds too: there is no default folder to take one from.
+    const auto *spin = dynamic_cast<const FakeSound *>(w.msound[0].get());
+    QVERIFY(spin);
+    QVERIFY2(spin->name().endsWith(QStringLiteral("/sound_s1.wav")), qPrintable(spin->name()));
 }
 
 #include "tst_catalogue_win.moc"
