@@ -1,7 +1,9 @@
 #include "prizes/photos.h"
 
+#include "platform/eventfolder.h"
 #include "platform/pictures.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QMetaObject>
 
@@ -11,7 +13,10 @@ QImage loadPrizePhoto(const QString &path)
 {
     if (path.isEmpty())
         return {};
+    QFile named; // a name that is not UTF-8 opens by its bytes
     QImageReader reader(path);
+    if (hasDiskBytes(path) && openForReading(named, path))
+        reader.setDevice(&named);
     // The stage shows the stored pixels from the top-left corner, as the operator made them.
     reader.setAutoTransform(false);
     const QSize size = reader.size();
