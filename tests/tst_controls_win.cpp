@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +24,16 @@ void finishSpin(TestStage &t)
 {
     for (int i = 0; i < 200 && t.win().Stimer->mode() != TimerMode::Off; ++i)
         t.advance(50);
+}
+
+// The pointer moving to a point of the window (y from its top edge) over a widget, which may
+// be a menu open above the stage.
+void movePointer(QWidget *over, MainWin &w, int x, int y)
+{
+    const QPoint global = w.mapToGlobal(QPoint(x, y));
+    QMouseEvent move(QEvent::MouseMove, over->mapFromGlobal(global), global, Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(over, &move);
 }
 
 } // namespace
@@ -46,6 +58,8 @@ private Q_SLOTS:
     void linkItemsOpenHelpPages();
     void movieKeysReachTheMovie();
     void closingTheStageEndsTheProgram();
+    void barStaysOverAnOpenMenuAndComesBackOutOfFullScreen_data();
+    void barStaysOverAnOpenMenuAndComesBackOutOfFullScreen();
 };
 
 void TestControls::returnKeyPressesStart()
@@ -394,6 +408,53 @@ void TestControls::closingTheStageEndsTheProgram()
     QTimer::singleShot(5000, qApp, &QCoreApplication::quit); // a guard, should the close not end it
     QCoreApplication::exec();
     QCOMPARE(lastClosed.count(), 1);
+}
+
+void TestControls::barStaysOverAnOpenMenuAndComesBackOutOfFullScreen_data()
+{
+    QTest::addColumn<QString>("leave");
+    QTest::newRow("menu item clicked in the open menu") << "menu";
+    QTest::newRow("Esc with the bar hidden") << "Esc";
+    QTest::newRow("the desktop, bar hidden") << "desktop";
+}
+
+void TestControls::barStaysOverAnOpenMenuAndComesBackOutOfFullScreen()
+{
+    QFETCH(QString, leave);
+    TestStage t;
+    MainWin &w = t.open();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.fullBtn->click();
+    QVERIFY(w.isFullScreenFlag());
+    QVERIFY(!w.menuBarShown());
+
+    // The pointer at the top shows the bar; the operator opens 設定 and moves down over its items.
+    movePointer(w.view, w, 300, 5);
+    QVERIFY(w.menuBarShown());
+    QMenu *settings = w.MenuBar1->menu(QStringLiteral("def"));
+    w.MenuBar1->setActiveAction(settings->menuAction());
+    QVERIFY(settings->isVisible());
+    QAction *full = w.MenuBar1->item(QStringLiteral("fullsmenu"));
+    const QPoint item = settings->actionGeometry(full).center();
+    movePointer(settings, w, 300, 61);
+    movePointer(settings, w, 300, 200);
+    QVERIFY(w.menuBarShown());
+    QVERIFY(settings->isVisible());
+
+    if (leave == QStringLiteral("menu")) {
+        QTest::mouseClick(settings, Qt::LeftButton, Qt::NoModifier, item);
+    } else {
+        settings->hide();
+        movePointer(w.view, w, 300, 200);
+        QVERIFY(!w.menuBarShown());
+        if (leave == QStringLiteral("Esc"))
+            QTest::keyClick(w.view, Qt::Key_Escape);
+        else
+            w.setWindowState(Qt::WindowNoState);
+    }
+    QVERIFY(!w.isFullScreenFlag());
+    QVERIFY(w.menuBarShown());
 }
 
 QTEST_MAIN(TestControls)

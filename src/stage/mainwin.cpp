@@ -292,8 +292,13 @@ void MainWin::keyPressEvent(QKeyEvent *event)
 void MainWin::changeEvent(QEvent *event)
 {
     // Every way into full screen passes here: the button, the menu, def.txt, the keys, the desktop.
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
         keepScreenAwake(isFullScreenFlag());
+        // However full screen ends, the window gets its menus back, as the button gives them.
+        const auto *change = static_cast<QWindowStateChangeEvent *>(event);
+        if (change->oldState().testFlag(Qt::WindowFullScreen) && !isFullScreenFlag())
+            setMenuBarShown(true);
+    }
     QMainWindow::changeEvent(event);
 }
 
@@ -307,7 +312,11 @@ bool MainWin::eventFilter(QObject *watched, QEvent *event)
         QMetaObject::invokeMethod(
             this, [this] { afterFirstFrame(); }, Qt::QueuedConnection);
     }
-    if (event->type() == QEvent::MouseMove && isFullScreenFlag() && isActiveWindow()) {
+    // Only moves over the stage window count: an open menu is a window of its own that may
+    // reach far below the top band, and the bar must stay up under it.
+    auto *over = qobject_cast<QWidget *>(watched);
+    if (event->type() == QEvent::MouseMove && isFullScreenFlag() && isActiveWindow() && over &&
+        over->window() == this && !QApplication::activePopupWidget()) {
         auto *me = static_cast<QMouseEvent *>(event);
         const QPoint p = mapFromGlobal(me->globalPosition().toPoint());
         MouseMove(p.x(), p.y());
