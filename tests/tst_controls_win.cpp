@@ -60,6 +60,8 @@ private Q_SLOTS:
     void closingTheStageEndsTheProgram();
     void barStaysOverAnOpenMenuAndComesBackOutOfFullScreen_data();
     void barStaysOverAnOpenMenuAndComesBackOutOfFullScreen();
+    void menuShortcutsWorkWithoutTheBar_data();
+    void menuShortcutsWorkWithoutTheBar();
 };
 
 void TestControls::returnKeyPressesStart()
@@ -455,6 +457,43 @@ void TestControls::barStaysOverAnOpenMenuAndComesBackOutOfFullScreen()
     }
     QVERIFY(!w.isFullScreenFlag());
     QVERIFY(w.menuBarShown());
+}
+
+void TestControls::menuShortcutsWorkWithoutTheBar_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("full screen") << "full screen";
+    QTest::newRow("def.txt line 19 = 2") << "def.txt";
+}
+
+void TestControls::menuShortcutsWorkWithoutTheBar()
+{
+    QFETCH(QString, way);
+    TestStage t;
+    if (way == QStringLiteral("def.txt"))
+        t.writeText(QStringLiteral("def.txt"), defText(1, 75, QStringLiteral("T"), QString(), 6, {{11, 2}}));
+    MainWin &w = t.open();
+    if (way == QStringLiteral("full screen"))
+        w.fullBtn->click();
+    QVERIFY(!w.menuBarShown());
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QAction *quit = w.MenuBar1->item(QStringLiteral("FileQuit"));
+    // The test sees the command; the program goes on running.
+    QObject::disconnect(quit, nullptr, qApp, nullptr);
+
+    const QList<std::pair<const char *, Qt::Key>> shortcuts{{"FileQuit", Qt::Key_Q},
+                                                            {"EditUndo", Qt::Key_Z},
+                                                            {"EditCut", Qt::Key_X},
+                                                            {"EditCopy", Qt::Key_C},
+                                                            {"EditPaste", Qt::Key_V}};
+    for (const auto &[name, key] : shortcuts) {
+        QAction *item = w.MenuBar1->item(QString::fromLatin1(name));
+        QSignalSpy triggered(item, &QAction::triggered);
+        QTest::keyClick(w.view, key, Qt::ControlModifier);
+        QVERIFY2(triggered.count() == 1, name);
+    }
+    QVERIFY(!w.menuBarShown());
 }
 
 QTEST_MAIN(TestControls)

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -219,6 +220,16 @@ void MainWin::attachMenuHandlers()
     attach(u"howmail", &MainWin::howmail_Action);
     if (QAction *quit = MenuBar1->item(QStringLiteral("FileQuit")))
         connect(quit, &QAction::triggered, qApp, &QApplication::quit, Qt::QueuedConnection);
+    // Qt turns off the shortcuts of a hidden menu bar (full screen, def.txt's hidden bar): the
+    // window carries them too, so they work whether the bar shows or not.
+    for (QAction *menu : MenuBar1->actions()) {
+        if (!menu->menu())
+            continue;
+        for (QAction *item : menu->menu()->actions()) {
+            if (!item->shortcut().isEmpty())
+                addAction(item);
+        }
+    }
 }
 
 QColor MainWin::backgroundColor() const
