@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -26,6 +27,20 @@ void finishSpin(TestStage &t)
         t.advance(50);
 }
 
+// Prize photos in the event folder.
+void writePrizes(TestStage &t, const QStringList &names)
+{
+    for (const QString &name : names) {
+        QImage image(QSize(16, 12), QImage::Format_RGB32);
+        image.fill(Qt::yellow);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        t.writeBytes(QStringLiteral("item/") + name, bytes);
+    }
+}
+
 // The pointer moving to a point of the window (y from its top edge) over a widget, which may
 // be a menu open above the stage.
 void movePointer(QWidget *over, MainWin &w, int x, int y)
@@ -34,6 +49,90 @@ void movePointer(QWidget *over, MainWin &w, int x, int y)
     QMouseEvent move(QEvent::MouseMove, over->mapFromGlobal(global), global, Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(over, &move);
+}
+
+// What the audience sees on the stage and what the operator can press.
+struct StageLook
+{
+    bool numberShown = false;
+    QString number;
+    bool openingShown = false;
+    bool photoShown = false;
+    bool badgeShown = false;
+    QString caption;
+    QString title;
+    QList<bool> characters;
+    QString start;
+    bool startEnabled = false;
+    QString prize;
+    bool prizeEnabled = false;
+    bool introEnabled = false;
+    QString board;
+    bool boardEnabled = false;
+    bool boardOn = false;
+    QList<int> timers; // opening, spin, pause, roulette, introduction
+    int prizesToIntroduce = 0;
+    bool operator==(const StageLook &) const = default;
+};
+
+QDebug operator<<(QDebug d, const StageLook &s)
+{
+    QDebugStateSaver saver(d);
+    return d.nospace() << "number " << s.numberShown << ' ' << s.number << ", opening " << s.openingShown
+                       << ", photo " << s.photoShown << ", badge " << s.badgeShown << ", caption "
+                       << s.caption << ", title " << s.title << ", characters " << s.characters << ", start "
+                       << s.start << ' ' << s.startEnabled << ", prize " << s.prize << ' ' << s.prizeEnabled
+                       << ", intro " << s.introEnabled << ", board " << s.board << ' ' << s.boardEnabled
+                       << ' ' << s.boardOn << ", timers " << s.timers << ", to introduce "
+                       << s.prizesToIntroduce;
+}
+
+StageLook lookOf(const MainWin &w)
+{
+    StageLook s;
+    s.numberShown = !w.No->isHidden();
+    s.number = s.numberShown ? w.No->stageText() : QString();
+    s.openingShown = !w.Noop->isHidden();
+    s.photoShown = !w.kPhoto->isHidden() && !w.kPhoto->backdrop().isNull();
+    s.badgeShown = !w.keteibox->isHidden();
+    s.caption = w.kText->stageText();
+    s.title = w.titleboxt[1]->stageText();
+    for (const PictureCanvas *h : w.hitbox)
+        s.characters << !h->isHidden();
+    s.start = w.startBtn->text();
+    s.startEnabled = w.startBtn->isEnabled();
+    s.prize = w.sentakuBtn->text();
+    s.prizeEnabled = w.sentakuBtn->isEnabled();
+    s.introEnabled = w.shokaiBtn->isEnabled();
+    s.board = w.kakuBtn->text();
+    s.boardEnabled = w.kakuBtn->isEnabled();
+    s.boardOn = w.kakuBtn->isChecked();
+    for (const Timer *timer :
+         {w.opent.get(), w.Stimer.get(), w.autoTimer.get(), w.FindTimer.get(), w.kTime.get()})
+        s.timers << int(timer->mode());
+    s.prizesToIntroduce = w.kMax;
+    return s;
+}
+
+// A stage with two prizes, after the given number of draws.
+MainWin &stageAfterDraws(TestStage &t, int draws, int prizeStop)
+{
+    writePrizes(t, {QStringLiteral("1-ペア旅行券_1.png"), QStringLiteral("2-米_3.png")});
+    t.writeText(QStringLiteral("def.txt"),
+                defText(1, 75, QStringLiteral("T"), QString(), 6, {{2, 10}, {8, 2}, {22, prizeStop}}));
+    MainWin &w = t.open();
+    for (int i = 0; i < draws; ++i) {
+        QTest::keyClick(w.view, Qt::Key_Return);
+        finishSpin(t);
+    }
+    return w;
+}
+
+void reset(TestStage &t)
+{
+    t.win().MenuBar1->item(QStringLiteral("intmenu"))->trigger();
+    // Long enough for anything left running to complete.
+    t.advance(10000);
 }
 
 } // namespace
@@ -62,6 +161,8 @@ private Q_SLOTS:
     void barStaysOverAnOpenMenuAndComesBackOutOfFullScreen();
     void menuShortcutsWorkWithoutTheBar_data();
     void menuShortcutsWorkWithoutTheBar();
+    void resetDuringAnActivityLeavesTheStageAsBetweenDraws_data();
+    void resetDuringAnActivityLeavesTheStageAsBetweenDraws();
 };
 
 void TestControls::returnKeyPressesStart()
@@ -494,6 +595,52 @@ void TestControls::menuShortcutsWorkWithoutTheBar()
         QVERIFY2(triggered.count() == 1, name);
     }
     QVERIFY(!w.menuBarShown());
+}
+
+void TestControls::resetDuringAnActivityLeavesTheStageAsBetweenDraws_data()
+{
+    QTest::addColumn<int>("draws");
+    QTest::addColumn<int>("prizeStop");
+    QTest::addColumn<QString>("activity");
+    QTest::newRow("first spin") << 0 << 0 << "spin";
+    QTest::newRow("spin after a draw") << 1 << 0 << "spin";
+    QTest::newRow("spin stopping") << 2 << 0 << "stopping";
+    QTest::newRow("automatic roulette") << 1 << 0 << "roulette";
+    QTest::newRow("manual roulette") << 1 << 1 << "roulette";
+}
+
+void TestControls::resetDuringAnActivityLeavesTheStageAsBetweenDraws()
+{
+    QFETCH(int, draws);
+    QFETCH(int, prizeStop);
+    QFETCH(QString, activity);
+
+    // The same game, reset between draws.
+    TestStage between;
+    MainWin &reference = stageAfterDraws(between, draws, prizeStop);
+    reset(between);
+
+    TestStage t;
+    MainWin &w = stageAfterDraws(t, draws, prizeStop);
+    if (activity == QStringLiteral("roulette")) {
+        w.sentakuBtn->click();
+        QCOMPARE(w.FindTimer->mode(), TimerMode::Multiple);
+    } else {
+        QTest::keyClick(w.view, Qt::Key_Return);
+        if (activity == QStringLiteral("stopping"))
+            QTest::keyClick(w.view, Qt::Key_Return);
+    }
+    t.advance(100);
+    reset(t);
+    QCOMPARE(lookOf(w), lookOf(reference));
+
+    // And it goes on alike: the next number.
+    QTest::keyClick(reference.view, Qt::Key_Return);
+    finishSpin(between);
+    QTest::keyClick(w.view, Qt::Key_Return);
+    finishSpin(t);
+    QCOMPARE(w.cList.size(), 1);
+    QCOMPARE(lookOf(w), lookOf(reference));
 }
 
 QTEST_MAIN(TestControls)

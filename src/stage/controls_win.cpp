@@ -69,13 +69,32 @@ void MainWin::intmenu_Action()
 {
     // A spin, a pause or a roulette left running would complete into the fresh game:
     // end them before anything is cleared.
+    const bool spinning = Stimer->mode() != TimerMode::Off;
+    const bool turning = FindTimer->mode() != TimerMode::Off;
     Stimer->setMode(TimerMode::Off);
     autoTimer->setMode(TimerMode::Off);
     SoundStop(0);
-    if (FindTimer->mode() != TimerMode::Off) {
+    if (turning) {
         FindTimer->setMode(TimerMode::Off);
         SoundStop(2);
         sentakuBtn->setText(caption::kPrizeIdle);
+    }
+    if (spinning || turning) {
+        // What was cut short leaves nothing half shown: the stage is as between draws, with the
+        // last number drawn and its character, or the opening title when none was drawn.
+        const bool drawn = !cList.isEmpty();
+        kPhoto->clearBackdrop();
+        keteibox->hide();
+        No->setVisible(drawn);
+        Noop->setVisible(!drawn);
+        if (drawn) {
+            No->setStageText(cList.last().text);
+            if (lastCharacter >= 0 && lastCharacter < int(hitbox.size()))
+                hitbox[lastCharacter]->show();
+        }
+        TitleDraw();
+        shokaiBtn->setEnabled(true);
+        kakuBtn->setEnabled(drawn);
     }
 
     P.fill(0);

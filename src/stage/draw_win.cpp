@@ -137,6 +137,7 @@ void MainWin::completeDraw()
     }
     const int k = std::clamp(pf.random->uniform(0, 3), 0, 3);
     hitbox[k]->show();
+    lastCharacter = k;
 }
 
 void MainWin::autoBox_Action()
