@@ -163,6 +163,8 @@ private Q_SLOTS:
     void menuShortcutsWorkWithoutTheBar();
     void resetDuringAnActivityLeavesTheStageAsBetweenDraws_data();
     void resetDuringAnActivityLeavesTheStageAsBetweenDraws();
+    void resetEndsTheIntroduction_data();
+    void resetEndsTheIntroduction();
 };
 
 void TestControls::returnKeyPressesStart()
@@ -640,6 +642,31 @@ void TestControls::resetDuringAnActivityLeavesTheStageAsBetweenDraws()
     QTest::keyClick(w.view, Qt::Key_Return);
     finishSpin(t);
     QCOMPARE(w.cList.size(), 1);
+    QCOMPARE(lookOf(w), lookOf(reference));
+}
+
+void TestControls::resetEndsTheIntroduction_data()
+{
+    QTest::addColumn<int>("draws");
+    QTest::newRow("over the opening") << 0;
+    QTest::newRow("between draws") << 1;
+}
+
+void TestControls::resetEndsTheIntroduction()
+{
+    QFETCH(int, draws);
+    TestStage between;
+    MainWin &reference = stageAfterDraws(between, draws, 0);
+    reset(between);
+
+    TestStage t;
+    MainWin &w = stageAfterDraws(t, draws, 0);
+    w.shokaiBtn->click();
+    t.advance(1500);
+    QCOMPARE(w.kText->stageText(), QStringLiteral("米\r3"));
+    reset(t);
+    QCOMPARE(w.kTime->mode(), TimerMode::Off);
+    QCOMPARE(w.opent->mode(), TimerMode::Multiple);
     QCOMPARE(lookOf(w), lookOf(reference));
 }
 

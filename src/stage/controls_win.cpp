@@ -67,10 +67,11 @@ void MainWin::MouseMove(int, int y)
 
 void MainWin::intmenu_Action()
 {
-    // A spin, a pause or a roulette left running would complete into the fresh game:
-    // end them before anything is cleared.
+    // A spin, a pause, a roulette or an introduction left running would complete into the fresh
+    // game: end them before anything is cleared.
     const bool spinning = Stimer->mode() != TimerMode::Off;
     const bool turning = FindTimer->mode() != TimerMode::Off;
+    const bool introducing = introductionOnShow();
     Stimer->setMode(TimerMode::Off);
     autoTimer->setMode(TimerMode::Off);
     SoundStop(0);
@@ -79,7 +80,9 @@ void MainWin::intmenu_Action()
         SoundStop(2);
         sentakuBtn->setText(caption::kPrizeIdle);
     }
-    if (spinning || turning) {
+    if (introducing)
+        kTime->setMode(TimerMode::Off);
+    if (spinning || turning || introducing) {
         // What was cut short leaves nothing half shown: the stage is as between draws, with the
         // last number drawn and its character, or the opening title when none was drawn.
         const bool drawn = !cList.isEmpty();
