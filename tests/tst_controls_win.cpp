@@ -165,6 +165,8 @@ private Q_SLOTS:
     void resetDuringAnActivityLeavesTheStageAsBetweenDraws();
     void resetEndsTheIntroduction_data();
     void resetEndsTheIntroduction();
+    void returnDuringRouletteDrawsNoNumber_data();
+    void returnDuringRouletteDrawsNoNumber();
 };
 
 void TestControls::returnKeyPressesStart()
@@ -668,6 +670,39 @@ void TestControls::resetEndsTheIntroduction()
     QCOMPARE(w.kTime->mode(), TimerMode::Off);
     QCOMPARE(w.opent->mode(), TimerMode::Multiple);
     QCOMPARE(lookOf(w), lookOf(reference));
+}
+
+void TestControls::returnDuringRouletteDrawsNoNumber_data()
+{
+    QTest::addColumn<int>("prizeStop");
+    QTest::newRow("automatic stop: nothing") << 0;
+    QTest::newRow("manual stop: stops the roulette") << 1;
+}
+
+void TestControls::returnDuringRouletteDrawsNoNumber()
+{
+    QFETCH(int, prizeStop);
+    TestStage t;
+    MainWin &w = stageAfterDraws(t, 1, prizeStop);
+    w.sentakuBtn->click();
+    t.advance(100);
+    QTest::keyClick(w.view, Qt::Key_Return);
+    QCOMPARE(w.Stimer->mode(), TimerMode::Off);
+    QCOMPARE(w.startBtn->text(), QStringLiteral("スタート"));
+    if (prizeStop == 1) {
+        // As the button's second press: the next step decides.
+        t.advance(100);
+        QCOMPARE(w.FindTimer->mode(), TimerMode::Off);
+    } else {
+        QCOMPARE(w.FindTimer->mode(), TimerMode::Multiple);
+        t.advance(3000);
+    }
+    QVERIFY(!w.keteibox->isHidden());
+    QCOMPARE(w.kText->stageText().section(u'\r', 1), QStringLiteral("残り 2"));
+    t.advance(10000);
+    QCOMPARE(w.cList.size(), 1);
+    QCOMPARE(w.Stimer->mode(), TimerMode::Off);
+    QVERIFY(w.No->isHidden());
 }
 
 QTEST_MAIN(TestControls)

@@ -138,8 +138,14 @@ bool MainWin::KeyDown(const QString &key)
 {
     if (key == QStringLiteral(" ") && sentakuBtn->isEnabled())
         KeihinSelect();
-    if (key == QStringLiteral("\r"))
-        StartBtnpush();
+    if (key == QStringLiteral("\r")) {
+        // A number drawn over a turning roulette is one nobody asked for. An operator used to
+        // stopping with Return stops a manual roulette, as its button does.
+        if (FindTimer->mode() == TimerMode::Off)
+            StartBtnpush();
+        else if (sentakuBtn->isEnabled() && sentakuBtn->text() == caption::kPrizeStop)
+            KeihinSelect();
+    }
     // Letter keys act in upper case too: Caps Lock on the operator's keyboard must not
     // silently disable them.
     const QString letter = key.size() == 1 && key.at(0).isLetter() ? key.toLower() : key;
