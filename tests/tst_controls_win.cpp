@@ -1,5 +1,7 @@
 #include "support/teststage.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -167,6 +169,8 @@ private Q_SLOTS:
     void resetEndsTheIntroduction();
     void returnDuringRouletteDrawsNoNumber_data();
     void returnDuringRouletteDrawsNoNumber();
+    void togglesActHoweverTheyFlip_data();
+    void togglesActHoweverTheyFlip();
 };
 
 void TestControls::returnKeyPressesStart()
@@ -703,6 +707,62 @@ void TestControls::returnDuringRouletteDrawsNoNumber()
     QCOMPARE(w.cList.size(), 1);
     QCOMPARE(w.Stimer->mode(), TimerMode::Off);
     QVERIFY(w.No->isHidden());
+}
+
+void TestControls::togglesActHoweverTheyFlip_data()
+{
+    QTest::addColumn<QString>("toggle");
+    QTest::addColumn<bool>("accessibility");
+    QTest::newRow("board order, accessibility") << "board" << true;
+    QTest::newRow("board order, program") << "board" << false;
+    QTest::newRow("automatic draw, accessibility") << "auto" << true;
+    QTest::newRow("automatic draw, program") << "auto" << false;
+}
+
+void TestControls::togglesActHoweverTheyFlip()
+{
+    QFETCH(QString, toggle);
+    QFETCH(bool, accessibility);
+    TestStage t;
+    MainWin &w = stageAfterDraws(t, 1, 0);
+    w.cList = {{QStringLiteral("42"), 224, 0, 0}, {QStringLiteral("5"), 0, 224, 0}};
+    w.P.fill(0);
+    w.P[41] = 1;
+    w.P[4] = 1;
+    w.Disp();
+    QPushButton *button = toggle == QStringLiteral("board") ? w.kakuBtn : w.autoBox;
+    const auto flip = [&] {
+        if (accessibility) {
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
+            QVERIFY(face && face->actionInterface());
+            QVERIFY(
+                face->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+            face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        } else {
+            button->setChecked(!button->isChecked());
+        }
+    };
+
+    flip();
+    QVERIFY(button->isChecked());
+    if (toggle == QStringLiteral("board")) {
+        QCOMPARE(w.kakuBtn->text(), QStringLiteral("抽選順表示"));
+        QCOMPARE(w.result->accessibleDescription(), QStringLiteral("5、42"));
+    } else {
+        QCOMPARE(w.autoBox->text(), QStringLiteral("自動抽選停止"));
+        QCOMPARE(w.Stimer->mode(), TimerMode::Multiple);
+        finishSpin(t);
+        QCOMPARE(w.autoTimer->mode(), TimerMode::Single);
+    }
+
+    flip();
+    QVERIFY(!button->isChecked());
+    if (toggle == QStringLiteral("board")) {
+        QCOMPARE(w.kakuBtn->text(), QStringLiteral("番号順表示"));
+        QCOMPARE(w.result->accessibleDescription(), QStringLiteral("42、5"));
+    } else {
+        QCOMPARE(w.autoBox->text(), QStringLiteral("自動抽選開始"));
+    }
 }
 
 QTEST_MAIN(TestControls)

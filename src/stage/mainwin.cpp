@@ -181,8 +181,9 @@ void MainWin::buildControlPanel()
     connect(startBtn, &QPushButton::clicked, this, [this] { StartBtnpush(); });
     connect(sentakuBtn, &QPushButton::clicked, this, [this] { sentakuBtn_Action(); });
     connect(fullBtn, &QPushButton::clicked, this, [this] { fullBtn_Action(); });
-    connect(autoBox, &QPushButton::clicked, this, [this] { autoBox_Action(); });
-    connect(kakuBtn, &QPushButton::clicked, this, [this] { kakuBtn_Action(); });
+    // A toggle acts whenever it flips: a click, the accessibility interface, the program itself.
+    connect(autoBox, &QPushButton::toggled, this, [this] { autoBox_Action(); });
+    connect(kakuBtn, &QPushButton::toggled, this, [this] { kakuBtn_Action(); });
     connect(shokaiBtn, &QPushButton::clicked, this, [this] { shokaiBtn_Action(); });
     connect(setBtn, &QPushButton::clicked, this, [this] { setBtn_Action(); });
     connect(soundBtn, &QPushButton::clicked, this, [this] { soundBtn_Action(); });
