@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -181,8 +182,9 @@ void MainWin::buildControlPanel()
     connect(startBtn, &QPushButton::clicked, this, [this] { StartBtnpush(); });
     connect(sentakuBtn, &QPushButton::clicked, this, [this] { sentakuBtn_Action(); });
     connect(fullBtn, &QPushButton::clicked, this, [this] { fullBtn_Action(); });
-    connect(autoBox, &QPushButton::clicked, this, [this] { autoBox_Action(); });
-    connect(kakuBtn, &QPushButton::clicked, this, [this] { kakuBtn_Action(); });
+    // A toggle acts whenever it flips: a click, the accessibility interface, the program itself.
+    connect(autoBox, &QPushButton::toggled, this, [this] { autoBox_Action(); });
+    connect(kakuBtn, &QPushButton::toggled, this, [this] { kakuBtn_Action(); });
     connect(shokaiBtn, &QPushButton::clicked, this, [this] { shokaiBtn_Action(); });
     connect(setBtn, &QPushButton::clicked, this, [this] { setBtn_Action(); });
     connect(soundBtn, &QPushButton::clicked, this, [this] { soundBtn_Action(); });
@@ -220,6 +222,16 @@ void MainWin::attachMenuHandlers()
     attach(u"howmail", &MainWin::howmail_Action);
     if (QAction *quit = MenuBar1->item(QStringLiteral("FileQuit")))
         connect(quit, &QAction::triggered, qApp, &QApplication::quit, Qt::QueuedConnection);
+    // Qt turns off the shortcuts of a hidden menu bar (full screen, def.txt's hidden bar): the
+    // window carries them too, so they work whether the bar shows or not.
+    for (QAction *menu : MenuBar1->actions()) {
+        if (!menu->menu())
+            continue;
+        for (QAction *item : menu->menu()->actions()) {
+            if (!item->shortcut().isEmpty())
+                addAction(item);
+        }
+    }
 }
 
 QColor MainWin::backgroundColor() const
@@ -296,8 +308,13 @@ void MainWin::keyPressEvent(QKeyEvent *event)
 void MainWin::changeEvent(QEvent *event)
 {
     // Every way into full screen passes here: the button, the menu, def.txt, the keys, the desktop.
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
         keepScreenAwake(isFullScreenFlag());
+        // However full screen ends, the window gets its menus back, as the button gives them.
+        const auto *change = static_cast<QWindowStateChangeEvent *>(event);
+        if (change->oldState().testFlag(Qt::WindowFullScreen) && !isFullScreenFlag())
+            setMenuBarShown(true);
+    }
     QMainWindow::changeEvent(event);
 }
 
@@ -311,7 +328,11 @@ bool MainWin::eventFilter(QObject *watched, QEvent *event)
         QMetaObject::invokeMethod(
             this, [this] { afterFirstFrame(); }, Qt::QueuedConnection);
     }
-    if (event->type() == QEvent::MouseMove && isFullScreenFlag() && isActiveWindow()) {
+    // Only moves over the stage window count: an open menu is a window of its own that may
+    // reach far below the top band, and the bar must stay up under it.
+    auto *over = qobject_cast<QWidget *>(watched);
+    if (event->type() == QEvent::MouseMove && isFullScreenFlag() && isActiveWindow() && over &&
+        over->window() == this && !QApplication::activePopupWidget()) {
         auto *me = static_cast<QMouseEvent *>(event);
         const QPoint p = mapFromGlobal(me->globalPosition().toPoint());
         MouseMove(p.x(), p.y());

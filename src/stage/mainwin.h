@@ -83,6 +83,8 @@ public:
     QFont boardFont;
     double boardTextSize = 0;
     bool boardLetteringSet = false;
+    // The character picture that greeted the last draw, -1 before any.
+    int lastCharacter = -1;
 
     // --- construction, window properties, event routing (stage/mainwin.cpp) ---
     // The window's own properties that belong to the stage state.
