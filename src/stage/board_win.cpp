@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <cmath>
 
 namespace zelvo {
 
@@ -91,13 +92,16 @@ void MainWin::Cls()
 
 void MainWin::result_Paint(QPainter &g)
 {
+    // Discs and lettering are laid out at the design size and drawn enlarged as outlines, so
+    // they stay sharp at any scale.
+    g.scale(m_scale, m_scale);
     const BoardGeometry geo = boardGeometry(yoko);
     // Before the first start press the board keeps its own lettering.
     const QFont font = boardLetteringSet ? boardFont : result->font();
     const double size = boardLetteringSet ? boardTextSize : QFontInfo(font).pixelSize();
     DiscPainter disc(g, geo, font, size);
     // Discs below the board's bottom edge would be clipped whole: they are not painted at all.
-    const int room = geo.discsStartingAbove(result->height());
+    const int room = geo.discsStartingAbove(int(std::ceil(result->height() / m_scale)));
 
     if (kakuBtn->isChecked()) {
         const int top = std::min(max, kFlagCount);

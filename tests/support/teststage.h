@@ -42,6 +42,7 @@ public:
     RecordingDialogs dialogs;
     RecordingBrowser browser;
     RecordingScreenSaver screenSaver;
+    MemoryPreferences preferences;
 
 private:
     QTemporaryDir m_dir;
