@@ -88,6 +88,17 @@ void run(const char *label, QSize window, bool zoom)
               w.plot();
               w.view->repaint(w.back->geometry());
           }));
+    // Where a full repaint spends its time.
+    const std::pair<const char *, QRect> parts[] = {
+        {"    part: the oval and what it carries", w.back->geometry()},
+        {"    part: the results board", w.result->geometry()},
+        {"    part: the control panel", w.ContBox->geometry()},
+        {"    part: a background corner the size of the oval",
+         QRect(QPoint(w.view->width() - w.back->width(), w.view->height() - w.back->height()),
+               w.back->size())},
+    };
+    for (const auto &[what, rect] : parts)
+        print(what, measure(20, [&, rect = rect] { w.view->repaint(rect); }));
     print("  board repaint after a draw (Disp)", measure(40, [&] {
               w.Disp();
               w.result->repaint();
