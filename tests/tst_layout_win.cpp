@@ -508,6 +508,21 @@ void TestLayout::zoomedBoardIsPaintedEnlarged()
     }
     // The backdrop covers the enlarged board.
     QCOMPARE(img.pixelColor(int(335 * s), int(550 * s)), QColor(90, 90, 90));
+
+    // What the board shows changes, the enlarged discs follow: a thirteenth draw, then number order.
+    auto leftOf = [&](const QImage &board, int k) {
+        const QRect r = geo.discRect(k);
+        return board.pixelColor(int((r.x() + 6) * s), int((r.y() + r.height() / 2.0) * s));
+    };
+    QCOMPARE(leftOf(img, 12), QColor(90, 90, 90));
+    w.cList.append({QStringLiteral("40"), 0, 160, 0});
+    w.P[39] = 1;
+    w.Disp();
+    QCOMPARE(leftOf(w.result->grab().toImage(), 12), QColor(0, 160, 0));
+    w.Dispjun();
+    const QImage ordered = w.result->grab().toImage();
+    QCOMPARE(leftOf(ordered, 0), QColor(Qt::black));
+    QCOMPARE(leftOf(ordered, 12), QColor(Qt::black));
 }
 
 void TestLayout::zoomIsRememberedForTheUser()

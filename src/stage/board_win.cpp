@@ -4,6 +4,7 @@
 #include "stage/mainwin.h"
 
 #include <QAccessible>
+#include <QDataStream>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
@@ -92,9 +93,43 @@ void MainWin::Cls()
 
 void MainWin::result_Paint(QPainter &g)
 {
-    // Discs and lettering are laid out at the design size and drawn enlarged as outlines, so
-    // they stay sharp at any scale.
-    g.scale(m_scale, m_scale);
+    if (m_scale == 1.0) {
+        paintDiscs(g);
+        return;
+    }
+    // Enlarged, discs cost many times more to draw: they are drawn once into a layer of their
+    // own and the layer is drawn again until anything the discs show changes.
+    const QByteArray key = boardLayerKey();
+    if (key != m_boardLayerKey || m_boardLayer.size() != result->size()) {
+        m_boardLayer = QImage(result->size(), QImage::Format_ARGB32_Premultiplied);
+        m_boardLayer.fill(Qt::transparent);
+        QPainter layer(&m_boardLayer);
+        // Discs and lettering are laid out at the design size and drawn enlarged as outlines,
+        // so they stay sharp at any scale.
+        layer.scale(m_scale, m_scale);
+        paintDiscs(layer);
+        m_boardLayerKey = key;
+    }
+    g.drawImage(0, 0, m_boardLayer);
+}
+
+QByteArray MainWin::boardLayerKey() const
+{
+    QByteArray key;
+    QDataStream out(&key, QIODevice::WriteOnly);
+    out << m_scale << result->size() << yoko << max << sousa[23] << kakuBtn->isChecked() << boardLetteringSet
+        << boardTextSize << (boardLetteringSet ? boardFont : result->font()).key();
+    if (kakuBtn->isChecked()) {
+        out.writeRawData(reinterpret_cast<const char *>(P.data()), int(sizeof(P[0]) * P.size()));
+    } else {
+        for (const DrawnEntry &e : cList)
+            out << e.text << e.red << e.green << e.blue;
+    }
+    return key;
+}
+
+void MainWin::paintDiscs(QPainter &g)
+{
     const BoardGeometry geo = boardGeometry(yoko);
     // Before the first start press the board keeps its own lettering.
     const QFont font = boardLetteringSet ? boardFont : result->font();

@@ -147,6 +147,12 @@ public:
     void Cls();
     // The paint event of result: the view that kakuBtn names, from the drawn list and flags.
     void result_Paint(QPainter &g);
+    // The discs of the view that kakuBtn names, laid out at the design size.
+    void paintDiscs(QPainter &g);
+    // Everything the discs show, so an enlarged board redraws them only when it changes.
+    QByteArray boardLayerKey() const;
+    QImage m_boardLayer;
+    QByteArray m_boardLayerKey;
     // Repaints the board and gives its description the numbers it now shows.
     void refreshBoard();
     // The board follows the toggle, so its caption always names the other view.
