@@ -88,6 +88,12 @@ void run(const char *label, QSize window, bool zoom)
               w.plot();
               w.view->repaint(w.back->geometry());
           }));
+    w.No->hide();
+    print("  spin step without the number (the oval alone)", measure(100, [&] {
+              w.plot();
+              w.view->repaint(w.back->geometry());
+          }));
+    w.No->show();
     // Where a full repaint spends its time.
     const std::pair<const char *, QRect> parts[] = {
         {"    part: the oval and what it carries", w.back->geometry()},

@@ -523,6 +523,10 @@ void TestLayout::zoomedBoardIsPaintedEnlarged()
     const QImage ordered = w.result->grab().toImage();
     QCOMPARE(leftOf(ordered, 0), QColor(Qt::black));
     QCOMPARE(leftOf(ordered, 12), QColor(Qt::black));
+    // And a new backdrop (another theme) shows under them.
+    backdrop.fill(QColor(20, 40, 60));
+    w.result->setBackdrop(backdrop);
+    QCOMPARE(w.result->grab().toImage().pixelColor(int(335 * s), int(550 * s)), QColor(20, 40, 60));
 }
 
 void TestLayout::zoomIsRememberedForTheUser()

@@ -97,13 +97,15 @@ void MainWin::result_Paint(QPainter &g)
         paintDiscs(g);
         return;
     }
-    // Enlarged, discs cost many times more to draw: they are drawn once into a layer of their
-    // own and the layer is drawn again until anything the discs show changes.
-    const QByteArray key = boardLayerKey();
+    // Enlarged, discs cost many times more to draw: they are drawn once, over the backdrop, into
+    // a layer of their own, and the layer is drawn again until anything it shows changes.
+    const QImage backdrop = result->shown();
+    const QByteArray key = boardLayerKey() + QByteArray::number(backdrop.cacheKey());
     if (key != m_boardLayerKey || m_boardLayer.size() != result->size()) {
         m_boardLayer = QImage(result->size(), QImage::Format_ARGB32_Premultiplied);
         m_boardLayer.fill(Qt::transparent);
         QPainter layer(&m_boardLayer);
+        layer.drawImage(0, 0, backdrop);
         // Discs and lettering are laid out at the design size and drawn enlarged as outlines,
         // so they stay sharp at any scale.
         layer.scale(m_scale, m_scale);

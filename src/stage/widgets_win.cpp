@@ -78,7 +78,9 @@ void PictureCanvas::paintEvent(QPaintEvent *)
 
 void BoardCanvas::paintEvent(QPaintEvent *event)
 {
-    PictureCanvas::paintEvent(event);
+    // Enlarged, the painter draws the backdrop with the discs, in one picture.
+    if (!painter || scale() == 1.0)
+        PictureCanvas::paintEvent(event);
     if (painter) {
         QPainter p(this);
         painter(p);

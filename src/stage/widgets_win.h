@@ -54,7 +54,8 @@ private:
     mutable qint64 m_scaledKey = 0;
 };
 
-// A canvas with a backdrop over which a painter function draws (the results board).
+// A canvas with a backdrop over which a painter function draws (the results board). Enlarged,
+// the painter draws the backdrop too.
 class BoardCanvas : public PictureCanvas
 {
     Q_OBJECT
