@@ -127,7 +127,12 @@ void StageView::setPaintsColor(bool on)
 void StageView::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), m_paintColor || m_backdrop.isNull() ? m_color : QColor(Qt::white));
+    // A backdrop that covers the window opaquely leaves nothing of the colour to see: on a 4K
+    // screen filling first would cost as much as the backdrop itself.
+    const bool covered = !m_backdrop.isNull() && !m_backdrop.hasAlphaChannel() &&
+                         m_backdrop.width() >= width() && m_backdrop.height() >= height();
+    if (!covered)
+        p.fillRect(rect(), m_paintColor || m_backdrop.isNull() ? m_color : QColor(Qt::white));
     if (!m_backdrop.isNull())
         p.drawImage(0, 0, m_backdrop);
 }
