@@ -76,6 +76,7 @@ MainWin &TestStage::open(bool show)
                EventFolder(m_dir.path()),
                path(QStringLiteral("help"))};
     p.screenSaver = &screenSaver;
+    p.preferences = &preferences;
     m_win = std::make_unique<MainWin>(p, new MenuBar);
     if (show) {
         m_win->show();

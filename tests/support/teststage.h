@@ -43,6 +43,7 @@ public:
     RecordingDialogs dialogs;
     RecordingBrowser browser;
     RecordingScreenSaver screenSaver;
+    MemoryPreferences preferences;
 
 private:
     QTemporaryDir m_dir;
