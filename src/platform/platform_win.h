@@ -7,6 +7,9 @@
 #include "platform/screensaver.h"
 #include "platform/timer.h"
 
+#include <QDateTime>
+#include <functional>
+
 namespace zelvo {
 
 // What the stage needs from the machine, in one place so that tests can replace it.
@@ -23,6 +26,8 @@ struct Platform
     QString helpFolder;
     // Held while the stage is in full screen; none keeps the desktop's own way.
     ScreenSaver *screenSaver = nullptr;
+    // The wall clock, for the times the draw journal and the draw record keep.
+    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
 };
 
 } // namespace zelvo

@@ -78,6 +78,7 @@ void MainWin::intmenu_Action()
         sentakuBtn->setText(caption::kPrizeIdle);
     }
 
+    journalEnd();
     P.fill(0);
     cList.clear();
     Cls();

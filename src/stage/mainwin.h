@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/journal.h"
 #include "app/stagestate.h"
 #include "media/mediastate.h"
 #include "platform/files.h"
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -21,6 +23,7 @@ class QPainter;
 namespace zelvo {
 
 class DefWin;
+class DurableLog;
 class MenuBar;
 class PhotoShelf;
 class ThemeWin;
@@ -206,6 +209,26 @@ public:
     // has begun and waits for the next press.
     bool introductionOnShow() const;
 
+    // --- draw journal, resume and draw record (stage/journal_win.cpp) ---
+    // The game so far, as the journal holds it.
+    journal::Game game;
+    std::unique_ptr<DurableLog> journalLog;
+    // A completed draw and a decided prize go to the journal; the draw first waits until
+    // everything before it is durable.
+    void journalDraw(const DrawnEntry &entry);
+    void journalPrize(const PrizeRow &row, const QString &name, bool removed);
+    // A normal quit and the two resets: the next start offers nothing.
+    void journalEnd();
+    // Reads the journal the last run left; an interrupted game keeps the opening still.
+    void readJournal();
+    // Asks whether to take the interrupted game up: restores it, or keeps its journal aside.
+    void resumeQuestion();
+    void resumeGame(const journal::Game &old);
+    // After the prize catalogue has loaded: the answer carried out.
+    void settleInterrupted();
+    void takeUpOrKeepAside();
+    void kirokumenu_Action();
+
     // Whether the open event has run (the stage is up).
     bool opened() const { return m_opened; }
 
@@ -227,6 +250,13 @@ private:
     bool m_screenAwake = false;
     bool m_firstFramePainted = false;
     bool m_openingFinished = false;
+    // The game the last run left unfinished, until the operator has answered.
+    std::optional<journal::Game> m_interrupted;
+    bool m_resumeAnswer = false;
+    // The journal file holds the current game.
+    bool m_gameJournaled = false;
+    // The operator is told once per run that the journal cannot be written.
+    bool m_journalFailureTold = false;
     // LoadDef ran during the opening and left the sounds to finishOpening.
     bool m_soundsPending = false;
 };
