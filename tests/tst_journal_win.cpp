@@ -145,6 +145,7 @@ void TestJournal::resumeRestoresTheStage()
     QVERIFY(fresh.open().result->grab().toImage() != board);
 
     // The game goes on in the same journal, with no number drawn twice.
+    prizeOnce(after, b);
     drawOnce(after, b);
     QCOMPARE(b.cList.size(), 6);
     const int next = b.cList.last().text.toInt();
@@ -152,7 +153,7 @@ void TestJournal::resumeRestoresTheStage()
     b.journalLog->waitDurable();
     const journal::Game onDisk = journal::parse(fileBytes(after.path(kJournal)));
     QCOMPARE(onDisk.draws.size(), 6);
-    QCOMPARE(onDisk.prizes.size(), 2);
+    QCOMPARE(onDisk.prizes.size(), 3);
 }
 
 void TestJournal::endedGameIsNotOffered_data()
@@ -161,6 +162,7 @@ void TestJournal::endedGameIsNotOffered_data()
     QTest::newRow("normal quit") << 0;
     QTest::newRow("初期化") << 1;
     QTest::newRow("設定(初期化)") << 2;
+    QTest::newRow("quit after taking the game up") << 3;
 }
 
 void TestJournal::endedGameIsNotOffered()
@@ -175,6 +177,16 @@ void TestJournal::endedGameIsNotOffered()
     } else if (ending == 2) {
         a.DefWinShow();
         a.defWin->setBtn[0]->click();
+    } else if (ending == 3) {
+        // Killed, taken up, and quit without a draw.
+        TestStage between;
+        copyFolder(before, between);
+        between.dialogs.answers = {true};
+        QCOMPARE(between.open().cList.size(), 5);
+        between.close();
+        before.close();
+        QFile::remove(before.path(kJournal));
+        QVERIFY(QFile::copy(between.path(kJournal), before.path(kJournal)));
     }
     before.close();
 

@@ -64,9 +64,8 @@ QString shownTime(const QDateTime &time)
 
 } // namespace
 
-void MainWin::journalDraw(const DrawnEntry &entry)
+void MainWin::openJournal()
 {
-    const journal::Draw draw{pf.now(), entry};
     if (!journalLog) {
         journalLog = std::make_unique<DurableLog>(pf.folder.child(journal::kFileName));
         journalLog->report = [this](quint64 piece, const QString &error) {
@@ -88,6 +87,12 @@ void MainWin::journalDraw(const DrawnEntry &entry)
             }
         };
     }
+}
+
+void MainWin::journalDraw(const DrawnEntry &entry)
+{
+    const journal::Draw draw{pf.now(), entry};
+    openJournal();
     // The draw before this one is on disk before this one completes; the pause between
     // draws is far longer than a sync, so this wait is normally none.
     journalLog->waitDurable();
@@ -187,6 +192,8 @@ void MainWin::resumeGame(const journal::Game &old)
     Disp();
 
     game = old;
+    // The game goes on in the same file: its next lines are appended.
+    openJournal();
     m_gameJournaled = true;
     if (tracing()) {
         QStringList texts;

@@ -219,6 +219,8 @@ public:
     void journalPrize(const PrizeRow &row, const QString &name, bool removed);
     // A normal quit and the two resets: the next start offers nothing.
     void journalEnd();
+    // The writer of the event folder's journal, made at the first need.
+    void openJournal();
     // Reads the journal the last run left; an interrupted game keeps the opening still.
     void readJournal();
     // Asks whether to take the interrupted game up: restores it, or keeps its journal aside.
