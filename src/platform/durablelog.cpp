@@ -63,6 +63,12 @@ void DurableLog::waitDurable()
     m_done.wait(lock, [this] { return m_finished == m_handedIn; });
 }
 
+bool DurableLog::waitDurable(std::chrono::milliseconds limit)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_done.wait_for(lock, limit, [this] { return m_finished == m_handedIn; });
+}
+
 quint64 DurableLog::handedIn() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -28,6 +29,8 @@ public:
     void append(const QByteArray &bytes);
     // Blocks until every piece handed in is durable or has failed.
     void waitDurable();
+    // The same for at most limit; false when pieces are still on their way.
+    bool waitDurable(std::chrono::milliseconds limit);
 
     // Pieces handed in, and pieces finished (durable or failed).
     quint64 handedIn() const;

@@ -57,6 +57,8 @@ std::optional<QByteArray> readJournalFile(const QString &path)
     return bytes;
 }
 
+constexpr std::chrono::milliseconds kDurableWait{2000};
+
 QString shownTime(const QDateTime &time)
 {
     return time.toString(QStringLiteral("M月d日 H:mm"));
@@ -94,8 +96,9 @@ void MainWin::journalDraw(const DrawnEntry &entry)
     const journal::Draw draw{pf.now(), entry};
     openJournal();
     // The draw before this one is on disk before this one completes; the pause between
-    // draws is far longer than a sync, so this wait is normally none.
-    journalLog->waitDurable();
+    // draws is far longer than a sync, so this wait is normally none. A disk that hangs
+    // (a stick pulled out) must not hang the stage: the game goes on after a while.
+    journalLog->waitDurable(kDurableWait);
     if (!m_gameJournaled) {
         game = journal::Game{};
         game.started = draw.time;
@@ -153,9 +156,9 @@ void MainWin::resumeQuestion()
     if (tracing())
         trace(QStringLiteral("question %1").arg(old.draws.size()));
     m_resumeAnswer = pf.dialogs->question(
-        this, QStringLiteral("前回の抽選は途中で終わっています（%1 個の番号を抽選済み、最後の抽選 %2）。\n"
-                             "前回の抽選を続けますか？\n"
-                             "「いいえ」で新しく抽選を始めます（前回の記録は別の名前で残ります）。")
+        this, QStringLiteral("前回の抽選を続けますか？\n\n"
+                             "前回は途中で終わりました（%1 個の番号を抽選済み、最後の抽選は %2）。\n"
+                             "「いいえ」を選ぶと新しく抽選を始めます。前回の記録は別の名前で残ります。")
                   .arg(old.draws.size())
                   .arg(shownTime(old.draws.last().time)));
 }
