@@ -1,7 +1,7 @@
-// The draw journal's cost to the GUI thread: one draw's line formatted and handed to the
-// writer, against the time until the writer has it durable (write and fdatasync), and against
-// the reference of the same line written and synced on the calling thread, measured in the
-// same run on the same disk. Prints figures; checks nothing.
+// The draw journal's cost to the GUI thread: one draw's line formatted, written into the page
+// cache and handed to the writer thread, against the time until that thread has it durable
+// (fdatasync), and against the reference of the same line written and synced on the calling
+// thread, measured in the same run on the same disk. Prints figures; checks nothing.
 //
 //   bench_journal [appends, default 300] [folder on the disk to measure, default the current one]
 #include "app/journal.h"
@@ -117,8 +117,8 @@ int main(int argc, char *argv[])
     const Figures gui = figures(handOver);
     const Figures durable = figures(untilDurable);
     const Figures reference = figures(inPlace);
-    print("GUI thread: line made and handed over", gui);
-    print("until durable (write + fdatasync, thread)", durable);
+    print("GUI thread: line made, written, handed over", gui);
+    print("until durable (fdatasync on the thread)", durable);
     print("reference: write + fdatasync in place", reference);
     if (reference.median > 0)
         std::printf("GUI-thread cost / synced in place: median %.4f, p99 %.4f (target: < 0.1 ms absolute)\n",

@@ -512,7 +512,12 @@ void TestApp::journalRoundTrip()
         QCOMPARE(drawTexts(back), drawTexts(g));
         QCOMPARE(prizeTexts(back), prizeTexts(g));
         QCOMPARE(back.ignoredLines, 0);
+        // With nothing ahead of it, a line is in the file when append returns: a killed
+        // process loses nothing it has shown.
         log.append(journal::endLine(g.started.addSecs(60)));
+        QFile now(path);
+        QVERIFY(now.open(QIODevice::ReadOnly));
+        QVERIFY(journal::parse(now.readAll()).ended);
     }
     // The writer stopped only once the end was written.
     QFile f(path);

@@ -57,7 +57,7 @@ unset QT_QPA_PLATFORM
 await() {
     local log="$1" pattern="$2" line
     for _ in $(seq 300); do
-        line="$(grep -m1 -E "$pattern" "$log" || true)"
+        line="$(grep -s -m1 -E "$pattern" "$log" || true)"
         if [ -n "$line" ]; then echo "$line"; return 0; fi
         kill -0 "$zelvo_pid" 2>/dev/null || break
         sleep 0.05

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace zelvo {
 
@@ -16,6 +17,22 @@ QString systemError(const char *what)
 {
     return QStringLiteral("%1: %2").arg(QString::fromLatin1(what),
                                         QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+QString writeAll(int fd, const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return systemError("write");
+        data += n;
+        left -= n;
+    }
+    return QString();
 }
 
 } // namespace
@@ -41,7 +58,10 @@ void DurableLog::restart(const QByteArray &bytes)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_queue.push_back({bytes, true});
+        Piece piece;
+        piece.bytes = bytes;
+        piece.restart = true;
+        m_queue.push_back(std::move(piece));
         ++m_handedIn;
     }
     m_wake.notify_one();
@@ -51,7 +71,13 @@ void DurableLog::append(const QByteArray &bytes)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_queue.push_back({bytes, false});
+        Piece piece;
+        piece.bytes = bytes;
+        if (m_queue.empty() && !m_threadWriting && m_fd >= 0) {
+            piece.error = writeAll(m_fd, bytes);
+            piece.written = true;
+        }
+        m_queue.push_back(std::move(piece));
         ++m_handedIn;
     }
     m_wake.notify_one();
@@ -92,8 +118,19 @@ void DurableLog::run()
                 return; // stopping, and everything is written
             piece = std::move(m_queue.front());
             m_queue.pop_front();
+            m_threadWriting = !piece.written;
         }
-        const QString error = write(piece);
+        QString error = piece.error;
+        if (error.isEmpty() && !piece.written)
+            error = put(piece);
+        int fd = -1;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_threadWriting = false;
+            fd = m_fd;
+        }
+        if (error.isEmpty() && ::fdatasync(fd) != 0)
+            error = systemError("fdatasync");
         quint64 number = 0;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
@@ -105,12 +142,16 @@ void DurableLog::run()
     }
 }
 
-QString DurableLog::write(const Piece &piece)
+QString DurableLog::put(const Piece &piece)
 {
     if (piece.restart || m_fd < 0) {
         if (m_fd >= 0) {
-            ::close(m_fd);
-            m_fd = -1;
+            int old = -1;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                std::swap(old, m_fd);
+            }
+            ::close(old);
         }
         if (!piece.restart && m_broken)
             return QStringLiteral("the log could not be started");
@@ -136,7 +177,10 @@ QString DurableLog::write(const Piece &piece)
             m_broken = true;
             return systemError("ftruncate");
         }
-        m_fd = fd;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_fd = fd;
+        }
         m_broken = false;
         if (piece.restart) {
             // A file just made lives in its folder: sync that too, or a power cut may undo it.
@@ -148,20 +192,7 @@ QString DurableLog::write(const Piece &piece)
             }
         }
     }
-    const char *data = piece.bytes.constData();
-    qsizetype left = piece.bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(m_fd, data, size_t(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return systemError("write");
-        data += n;
-        left -= n;
-    }
-    if (::fdatasync(m_fd) != 0)
-        return systemError("fdatasync");
-    return QString();
+    return writeAll(m_fd, piece.bytes);
 }
 
 } // namespace zelvo

@@ -11,8 +11,10 @@
 
 namespace zelvo {
 
-// A file that grows by appends, each written and made durable (fdatasync) on a thread of its
-// own, in the order handed in: the caller pays for a queue entry, never for the disk.
+// A file that grows by appends, each made durable (fdatasync) on a thread of its own, in the
+// order handed in: the caller never waits for the disk. An append with nothing ahead of it is
+// written at once by the caller (into the page cache, which outlives a killed process); the
+// thread writes those that queue behind a new file or another write.
 // The file is opened by its path alone, never through a symbolic link, and only when it is a
 // regular file.
 class DurableLog
@@ -47,12 +49,18 @@ private:
     {
         QByteArray bytes;
         bool restart = false;
+        bool written = false; // by the caller, at once
+        QString error;        // of that write
     };
     void run();
-    QString write(const Piece &piece);
+    // Opens the file when the piece needs it and writes the piece; the thread's side.
+    QString put(const Piece &piece);
 
     const QString m_path;
+    // Changed by the thread alone, under the mutex; read by callers under it.
     int m_fd = -1;
+    // The thread holds a piece whose bytes are not in the file yet: appends queue behind it.
+    bool m_threadWriting = false;
     // A restart that failed leaves no file of this log to append to.
     bool m_broken = false;
 

@@ -107,7 +107,7 @@ void MainWin::journalDraw(const DrawnEntry &entry)
         m_gameJournaled = true;
     }
     game.draws.append(draw);
-    // Told before the line is handed over: no line reaches the disk untold.
+    // Told before the line is handed over: no line reaches the file untold.
     if (tracing())
         trace(QStringLiteral("drawn %1 piece %2 %3")
                   .arg(game.draws.size())
