@@ -2,7 +2,9 @@
 #include "app/commandline.h"
 #include "app/deffile.h"
 #include "app/firstrun.h"
+#include "app/journal.h"
 #include "app/opening.h"
+#include "platform/durablelog.h"
 #include "platform/files.h"
 #include "platform/textcodec.h"
 
@@ -48,6 +50,11 @@ private Q_SLOTS:
     void inspectsProgramFolder();
     void firstRunDressesUserFolder();
     void copyKeepsUsersFilesAndLinks();
+    void journalRoundTrip();
+    void journalCutAnywhereReadsAPrefix();
+    void journalDamage_data();
+    void journalDamage();
+    void drawRecordCsv();
 };
 
 void TestApp::readsLines_data()
@@ -430,6 +437,171 @@ void TestApp::copyKeepsUsersFilesAndLinks()
     QVERIFY(QFileInfo(to + QStringLiteral("/message.txt")).isSymLink());
     QVERIFY(!QFileInfo(tmp.filePath(QStringLiteral("gone"))).exists());
     QVERIFY(!QFileInfo(to + QStringLiteral("/linked.txt")).exists());
+}
+
+namespace {
+
+// Five draws (texts as an external order may give them) and two prizes, in the order played.
+journal::Game sampleGame()
+{
+    const QDateTime t0(QDate(2026, 12, 13), QTime(18, 0, 0));
+    journal::Game g;
+    g.valid = true;
+    g.started = t0;
+    const QStringList texts{"15", "7,8", "1\r\n2", "テレビ 100%", ""};
+    for (int i = 0; i < texts.size(); ++i)
+        g.draws.append({t0.addSecs(10 * i), {texts.at(i), 14 * i, 224 - 14 * i, 28}});
+    g.prizes.append({t0.addSecs(25), "1-テレビ_2.jpg", "テレビ", "1", false});
+    g.prizes.append({t0.addSecs(45), "2-ペン_1.jpg", "ペン", "0", true});
+    return g;
+}
+
+// The lines in the order they were played: header, draws 0-2, prize 0, draws 3-4, prize 1.
+QList<QByteArray> sampleLines(const journal::Game &g)
+{
+    return {journal::headerLine(g.started), journal::drawLine(g.draws[0]),   journal::drawLine(g.draws[1]),
+            journal::drawLine(g.draws[2]),  journal::prizeLine(g.prizes[0]), journal::drawLine(g.draws[3]),
+            journal::drawLine(g.draws[4]),  journal::prizeLine(g.prizes[1])};
+}
+
+QStringList drawTexts(const journal::Game &g)
+{
+    QStringList out;
+    for (const journal::Draw &d : g.draws)
+        out << QStringLiteral("%1 %2 %3,%4,%5")
+                   .arg(d.time.toString(Qt::ISODate), d.entry.text)
+                   .arg(d.entry.red)
+                   .arg(d.entry.green)
+                   .arg(d.entry.blue);
+    return out;
+}
+
+QStringList prizeTexts(const journal::Game &g)
+{
+    QStringList out;
+    for (const journal::Prize &p : g.prizes)
+        out << QStringLiteral("%1 %2 %3 %4 %5")
+                   .arg(p.time.toString(Qt::ISODate), p.fileName, p.name, p.left)
+                   .arg(p.removed);
+    return out;
+}
+
+} // namespace
+
+void TestApp::journalRoundTrip()
+{
+    const journal::Game g = sampleGame();
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath(journal::kFileName);
+    {
+        DurableLog log(path);
+        QList<QByteArray> lines = sampleLines(g);
+        log.restart(lines.takeFirst());
+        for (const QByteArray &line : lines)
+            log.append(line);
+        log.waitDurable();
+        QCOMPARE(log.finished(), quint64(8));
+        // The journal is plain ASCII, whatever the texts hold.
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QVERIFY(std::all_of(bytes.begin(), bytes.end(), [](char c) { return c > 0 && c < 127; }));
+        const journal::Game back = journal::parse(bytes);
+        QVERIFY(back.valid && !back.ended && journal::interrupted(back));
+        QCOMPARE(back.started, g.started);
+        QCOMPARE(drawTexts(back), drawTexts(g));
+        QCOMPARE(prizeTexts(back), prizeTexts(g));
+        QCOMPARE(back.ignoredLines, 0);
+        // With nothing ahead of it, a line is in the file when append returns: a killed
+        // process loses nothing it has shown.
+        log.append(journal::endLine(g.started.addSecs(60)));
+        QFile now(path);
+        QVERIFY(now.open(QIODevice::ReadOnly));
+        QVERIFY(journal::parse(now.readAll()).ended);
+    }
+    // The writer stopped only once the end was written.
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const journal::Game ended = journal::parse(f.readAll());
+    QVERIFY(ended.ended && !journal::interrupted(ended));
+
+    // A restart replaces the old game.
+    DurableLog log(path);
+    log.restart(journal::headerLine(g.started));
+    log.append(journal::drawLine(g.draws[0]));
+    log.waitDurable();
+    QFile again(path);
+    QVERIFY(again.open(QIODevice::ReadOnly));
+    QCOMPARE(journal::parse(again.readAll()).draws.size(), 1);
+}
+
+void TestApp::journalCutAnywhereReadsAPrefix()
+{
+    // The process may die at any byte: what is read is always the whole lines before it.
+    const journal::Game g = sampleGame();
+    const QList<QByteArray> lines = sampleLines(g);
+    const QByteArray all = lines.join();
+    const QList<int> drawsAfter{0, 1, 2, 3, 3, 4, 5, 5};
+    const QList<int> prizesAfter{0, 0, 0, 0, 1, 1, 1, 2};
+    for (qsizetype cut = 0; cut <= all.size(); ++cut) {
+        int whole = 0;
+        qsizetype end = 0;
+        while (whole < lines.size() && end + lines.at(whole).size() <= cut)
+            end += lines.at(whole++).size();
+        const journal::Game back = journal::parse(all.left(cut));
+        QCOMPARE(back.valid, whole > 0);
+        QCOMPARE(back.draws.size(), whole > 0 ? drawsAfter.at(whole - 1) : 0);
+        QCOMPARE(back.prizes.size(), whole > 0 ? prizesAfter.at(whole - 1) : 0);
+        QCOMPARE(back.ignoredLines, cut > end ? 1 : 0);
+        QCOMPARE(drawTexts(back), drawTexts(g).mid(0, back.draws.size()));
+    }
+}
+
+void TestApp::journalDamage_data()
+{
+    const journal::Game g = sampleGame();
+    const QList<QByteArray> lines = sampleLines(g);
+    QByteArray flipped = lines.join();
+    flipped[lines[0].size() + lines[1].size() + lines[2].size() + 5] ^= 0x01;
+
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("draws");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("zeros after a power cut") << lines.join() + QByteArray(300, '\0') << 5 << true;
+    QTest::newRow("zeros ending in a line end") << lines.join() + QByteArray(40, '\0') + '\n' << 5 << true;
+    QTest::newRow("a flipped byte in the fourth line") << flipped << 2 << true;
+    QTest::newRow("a line of another program")
+        << lines.mid(0, 3).join() + "D 1 2 3 4\n" + lines[3] << 2 << true;
+    QTest::newRow("nothing after the end")
+        << lines.join() + journal::endLine(g.started) + lines[1] << 5 << false;
+    QTest::newRow("not a journal") << QByteArray("1\n75\nT\n") << 0 << false;
+    QTest::newRow("a header alone") << lines[0] << 0 << false;
+    QTest::newRow("empty") << QByteArray() << 0 << false;
+}
+
+void TestApp::journalDamage()
+{
+    QFETCH(QByteArray, bytes);
+    const journal::Game back = journal::parse(bytes);
+    QTEST(int(back.draws.size()), "draws");
+    QTEST(journal::interrupted(back), "offered");
+}
+
+void TestApp::drawRecordCsv()
+{
+    const QString csv = journal::recordCsv(sampleGame());
+    QCOMPARE(csv, QStringLiteral("抽選順,番号,時刻,赤,緑,青\r\n"
+                                 "1,15,2026/12/13 18:00:00,0,224,28\r\n"
+                                 "2,\"7,8\",2026/12/13 18:00:10,14,210,28\r\n"
+                                 "3,\"1\r\n2\",2026/12/13 18:00:20,28,196,28\r\n"
+                                 "4,テレビ 100%,2026/12/13 18:00:30,42,182,28\r\n"
+                                 "5,,2026/12/13 18:00:40,56,168,28\r\n"
+                                 "\r\n"
+                                 "景品順,時刻,景品名,残り\r\n"
+                                 "1,2026/12/13 18:00:25,テレビ,1\r\n"
+                                 "2,2026/12/13 18:00:45,ペン,0\r\n"));
+    QCOMPARE(journal::recordFileName(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5))),
+             QStringLiteral("抽選記録-20260102-0304.csv"));
 }
 
 QTEST_GUILESS_MAIN(TestApp)

@@ -1,4 +1,5 @@
 // The platform layer without a GUI: Shift_JIS text files, timers and dice, sound file headers.
+#include "platform/durablelog.h"
 #include "platform/eventfolder.h"
 #include "platform/files.h"
 #include "platform/mediafiles.h"
@@ -16,7 +17,9 @@
 #include <QTest>
 #include <array>
 #include <limits>
+#include <mutex>
 #include <random>
+#include <sys/stat.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -54,6 +57,8 @@ private Q_SLOTS:
     void recognisesWaveFiles();
     void screenSaverWithoutBusIsQuiet();
     void listsNamesThatAreNotUtf8();
+    void durableLogWritesOnlyItsOwnFile_data();
+    void durableLogWritesOnlyItsOwnFile();
 
 private:
     QTemporaryDir m_dir;
@@ -423,6 +428,53 @@ void TestPlatform::screenSaverWithoutBusIsQuiet()
     saver.release();
     saver.inhibit(QStringLiteral("全画面"));
     QVERIFY(!saver.held());
+}
+
+void TestPlatform::durableLogWritesOnlyItsOwnFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a link to another file") << QStringLiteral("link");
+    QTest::newRow("a dangling link") << QStringLiteral("dangling");
+    QTest::newRow("a FIFO") << QStringLiteral("fifo");
+    QTest::newRow("a folder") << QStringLiteral("folder");
+}
+
+void TestPlatform::durableLogWritesOnlyItsOwnFile()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath(QStringLiteral("log.txt"));
+    const QString outside = tmp.filePath(QStringLiteral("outside.txt"));
+    QVERIFY(writeFileAtomically(outside, "keep").ok);
+    if (kind == QStringLiteral("link"))
+        QVERIFY(QFile::link(outside, path));
+    else if (kind == QStringLiteral("dangling"))
+        QVERIFY(QFile::link(tmp.filePath(QStringLiteral("made-through-link.txt")), path));
+    else if (kind == QStringLiteral("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QDir().mkdir(path));
+
+    QStringList errors;
+    std::mutex m;
+    {
+        DurableLog log(path);
+        log.report = [&](quint64, const QString &error) {
+            std::lock_guard<std::mutex> lock(m);
+            errors << error;
+        };
+        // Neither a restart nor the appends after it may write anywhere.
+        log.restart("header\n");
+        log.append("one\n");
+        log.append("two\n");
+        log.waitDurable();
+    }
+    QCOMPARE(errors.size(), 3);
+    QVERIFY(!errors.contains(QString()));
+    QFile kept(outside);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("keep"));
+    QVERIFY(!QFileInfo::exists(tmp.filePath(QStringLiteral("made-through-link.txt"))));
 }
 
 QTEST_GUILESS_MAIN(TestPlatform)

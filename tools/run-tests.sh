@@ -6,3 +6,6 @@ bash tools/setup.sh
 bash tools/check-format.sh
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j "$(nproc)"
+cd ..
+# A bounded run of the kill test: the real program killed at random moments in a game.
+bash tools/kill-test.sh 30 build

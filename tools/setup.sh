@@ -11,6 +11,7 @@ packages=(
     qt6-wayland qt6-translations-l10n
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
     fonts-noto-cjk xvfb xauth
+    openbox xdotool
     desktop-file-utils appstream
 )
 

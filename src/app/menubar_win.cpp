@@ -10,6 +10,7 @@ MenuBar::MenuBar(QWidget *parent) : QMenuBar(parent)
     setObjectName(QStringLiteral("MenuBar1"));
 
     QMenu *file = addNamedMenu(QStringLiteral("FileMenu"), QStringLiteral("ファイル"));
+    addItem(file, QStringLiteral("kirokumenu"), QStringLiteral("抽選記録を保存..."));
     m_items.insert(QStringLiteral("UntitledSeparator"), file->addSeparator());
     QAction *quit =
         addItem(file, QStringLiteral("FileQuit"), QStringLiteral("終了"), QKeySequence(Qt::CTRL | Qt::Key_Q));

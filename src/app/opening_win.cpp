@@ -10,6 +10,7 @@ namespace zelvo {
 void MainWin::Event_Open()
 {
     startF = 1;
+    readJournal();
     // The character pictures, the sounds and the prize catalogue wait for finishOpening, after
     // the first frame: starting the media framework alone takes longer than drawing the stage.
     LoadDef();
@@ -36,6 +37,7 @@ void MainWin::finishOpening()
     if (!m_opened || m_openingFinished)
         return;
     m_openingFinished = true;
+    resumeQuestion();
     // Again for the character pictures; the background and the board come from the cache.
     Drawback();
     if (m_soundsPending) {
@@ -46,6 +48,7 @@ void MainWin::finishOpening()
     if (sFlag && msound[kMusic] && !msound[kMusic]->isPlaying())
         MusicStart();
     LoadKeihin();
+    settleInterrupted();
 }
 
 void MainWin::opent_Action()

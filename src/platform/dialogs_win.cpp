@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -28,6 +29,14 @@ std::optional<QColor> QtDialogs::chooseColour(QWidget *parent, const QColor &ini
 {
     const QColor chosen = QColorDialog::getColor(initial, parent, prompt);
     if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
+}
+
+std::optional<QString> QtDialogs::chooseFolder(QWidget *parent, const QString &initial, const QString &prompt)
+{
+    const QString chosen = QFileDialog::getExistingDirectory(parent, prompt, initial);
+    if (chosen.isEmpty())
         return std::nullopt;
     return chosen;
 }

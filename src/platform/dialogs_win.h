@@ -20,6 +20,9 @@ public:
     // The system colour picker, starting from initial; nothing when the operator cancels.
     virtual std::optional<QColor> chooseColour(QWidget *parent, const QColor &initial,
                                                const QString &prompt) = 0;
+    // A folder chosen by the operator, starting from initial; nothing when cancelled.
+    virtual std::optional<QString> chooseFolder(QWidget *parent, const QString &initial,
+                                                const QString &prompt) = 0;
 };
 
 class QtDialogs : public Dialogs
@@ -29,6 +32,8 @@ public:
     bool question(QWidget *parent, const QString &text) override;
     std::optional<QColor> chooseColour(QWidget *parent, const QColor &initial,
                                        const QString &prompt) override;
+    std::optional<QString> chooseFolder(QWidget *parent, const QString &initial,
+                                        const QString &prompt) override;
 };
 
 // The desktop's web browser.

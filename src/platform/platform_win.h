@@ -8,6 +8,9 @@
 #include "platform/screensaver.h"
 #include "platform/timer.h"
 
+#include <QDateTime>
+#include <functional>
+
 namespace zelvo {
 
 // What the stage needs from the machine, in one place so that tests can replace it.
@@ -26,6 +29,8 @@ struct Platform
     ScreenSaver *screenSaver = nullptr;
     // The user's own choices; none keeps every one at its default and remembers nothing.
     Preferences *preferences = nullptr;
+    // The wall clock, for the times the draw journal and the draw record keep.
+    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
 };
 
 } // namespace zelvo

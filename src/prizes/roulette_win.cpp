@@ -99,11 +99,13 @@ void MainWin::FindTimer_Action()
     const int count = countValue(picked);
     if (count == 1) {
         text = name + cr + QStringLiteral("終了！");
+        journalPrize(picked, name, true);
         kList.removeAt(sel);
         --kMax;
     } else {
         kList[sel].countText = QString::number(qint64(count) - 1);
         text = name + cr + QStringLiteral("残り ") + kList.at(sel).countText;
+        journalPrize(kList.at(sel), name, false);
     }
     kText->setStageText(text);
     titleboxt[0]->setStageText(name);

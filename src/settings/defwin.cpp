@@ -209,6 +209,7 @@ void DefWin::startAfresh()
     MainWin &s = m_stage;
     // A spin, a pause or a roulette left running would complete into the fresh game.
     stopRunningDraws();
+    s.journalEnd();
     s.P.fill(0);
     s.cList.clear();
     s.opent->setMode(TimerMode::Multiple);

@@ -100,6 +100,7 @@ void MainWin::intmenu_Action()
         kakuBtn->setEnabled(drawn);
     }
 
+    journalEnd();
     P.fill(0);
     cList.clear();
     Cls();

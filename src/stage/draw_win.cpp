@@ -128,7 +128,9 @@ void MainWin::completeDraw()
     if (hasFlag(value))
         P[value - 1] = 1;
     const QColor colour = back->fillColor();
-    cList.append(DrawnEntry{shown, colour.red(), colour.green(), colour.blue()});
+    const DrawnEntry entry{shown, colour.red(), colour.green(), colour.blue()};
+    journalDraw(entry);
+    cList.append(entry);
     Disp();
 
     if (autoBox->isChecked()) {

@@ -2,6 +2,7 @@
 
 #include "app/menubar_win.h"
 #include "app/opening.h"
+#include "platform/durablelog.h"
 #include "settings/defwin.h"
 #include "stage/captions.h"
 #include "stage/layout.h"
@@ -81,6 +82,10 @@ MainWin::MainWin(Platform platform, MenuBar *menuBar) : pf(std::move(platform)),
 
 MainWin::~MainWin()
 {
+    // A normal quit ends the game: the next start offers nothing. Every line reaches the disk
+    // before the writer stops.
+    journalEnd();
+    journalLog.reset();
     // Both reach the stage as they go (a browser ends its preview, the settings window's
     // handlers run): they go while the stage is whole.
     delete themeWin;
@@ -228,6 +233,7 @@ void MainWin::attachMenuHandlers()
     attach(u"defmenu", &MainWin::DefWinShow);
     attach(u"fullsmenu", &MainWin::fullsmenu_Action);
     attach(u"intmenu", &MainWin::intmenu_Action);
+    attach(u"kirokumenu", &MainWin::kirokumenu_Action);
     attach(u"howto", &MainWin::howto_Action);
     attach(u"howmake", &MainWin::howmake_Action);
     attach(u"howmail", &MainWin::howmail_Action);

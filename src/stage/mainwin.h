@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/journal.h"
 #include "app/opening.h"
 #include "app/stagestate.h"
 #include "media/mediastate.h"
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -22,6 +24,7 @@ class QPainter;
 namespace zelvo {
 
 class DefWin;
+class DurableLog;
 class MenuBar;
 class PhotoShelf;
 class ThemeWin;
@@ -232,6 +235,27 @@ public:
 
     // The title's characters for the opening animation.
     TitleCharacters openingTitle;
+    // --- draw journal, resume and draw record (stage/journal_win.cpp) ---
+    // The game so far, as the journal holds it.
+    journal::Game game;
+    std::unique_ptr<DurableLog> journalLog;
+    // A completed draw and a decided prize go to the journal; the draw first waits until
+    // everything before it is durable.
+    void journalDraw(const DrawnEntry &entry);
+    void journalPrize(const PrizeRow &row, const QString &name, bool removed);
+    // A normal quit and the two resets: the next start offers nothing.
+    void journalEnd();
+    // The writer of the event folder's journal, made at the first need.
+    void openJournal();
+    // Reads the journal the last run left; an interrupted game keeps the opening still.
+    void readJournal();
+    // Asks whether to take the interrupted game up: restores it, or keeps its journal aside.
+    void resumeQuestion();
+    void resumeGame(const journal::Game &old);
+    // After the prize catalogue has loaded: the answer carried out.
+    void settleInterrupted();
+    void takeUpOrKeepAside();
+    void kirokumenu_Action();
 
     // Whether the open event has run (the stage is up).
     bool opened() const { return m_opened; }
@@ -264,6 +288,13 @@ private:
     bool m_screenAwake = false;
     bool m_firstFramePainted = false;
     bool m_openingFinished = false;
+    // The game the last run left unfinished, until the operator has answered.
+    std::optional<journal::Game> m_interrupted;
+    bool m_resumeAnswer = false;
+    // The journal file holds the current game.
+    bool m_gameJournaled = false;
+    // The operator is told once per run that the journal cannot be written.
+    bool m_journalFailureTold = false;
     // LoadDef ran during the opening and left the sounds to finishOpening.
     bool m_soundsPending = false;
 };

@@ -110,6 +110,15 @@ bool RecordingDialogs::question(QWidget *, const QString &text)
     return answers.isEmpty() ? false : answers.takeFirst();
 }
 
+std::optional<QString> RecordingDialogs::chooseFolder(QWidget *, const QString &initial,
+                                                      const QString &prompt)
+{
+    folderRequests.append(prompt + u' ' + initial);
+    if (folders.isEmpty())
+        return std::nullopt;
+    return folders.takeFirst();
+}
+
 std::optional<QColor> RecordingDialogs::chooseColour(QWidget *, const QColor &initial, const QString &prompt)
 {
     pickers.append(prompt + u' ' + initial.name());

@@ -95,6 +95,9 @@ public:
     void message(QWidget *, const QString &text) override { messages.append(text); }
     bool question(QWidget *, const QString &text) override;
     std::optional<QColor> chooseColour(QWidget *, const QColor &initial, const QString &prompt) override;
+    // The next scripted folder (cancelled when none is left); each request is kept as
+    // "<prompt> <initial>".
+    std::optional<QString> chooseFolder(QWidget *, const QString &initial, const QString &prompt) override;
 
     QStringList messages;
     QStringList questions;
@@ -102,6 +105,8 @@ public:
     // What each picker started from, with its prompt: "色を選択 #ffffff".
     QStringList pickers;
     QList<QColor> colours;
+    QStringList folderRequests;
+    QStringList folders;
 };
 
 class RecordingBrowser : public Browser

@@ -77,6 +77,8 @@ MainWin &TestStage::open(bool show)
                path(QStringLiteral("help"))};
     p.screenSaver = &screenSaver;
     p.preferences = &preferences;
+    if (now)
+        p.now = now;
     m_win = std::make_unique<MainWin>(p, new MenuBar);
     if (show) {
         m_win->show();

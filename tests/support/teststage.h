@@ -30,6 +30,8 @@ public:
     // Creates the window (the opening timer starts here) and, with show, opens it.
     MainWin &open(bool show = true);
     MainWin &win() { return *m_win; }
+    // Closes the window as a normal quit does; the event folder stays.
+    void close() { m_win.reset(); }
     // The stage's movie player, built now if no movie key has built it yet.
     FakeMoviePlayer *moviePlayer();
 
@@ -44,6 +46,8 @@ public:
     RecordingBrowser browser;
     RecordingScreenSaver screenSaver;
     MemoryPreferences preferences;
+    // The wall clock the stage reads, when a test sets one.
+    std::function<QDateTime()> now;
 
 private:
     QTemporaryDir m_dir;
