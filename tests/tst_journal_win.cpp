@@ -65,12 +65,6 @@ void copyFolder(TestStage &from, TestStage &to)
     to.copyIn(from.path(QStringLiteral("item")), QStringLiteral("item"));
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QStringList texts(const QList<DrawnEntry> &entries)
 {
     QStringList out;
