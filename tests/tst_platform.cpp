@@ -1,6 +1,7 @@
 // The platform layer without a GUI: Shift_JIS text files, timers and dice, sound file headers.
 #include "platform/files.h"
 #include "platform/mediafiles.h"
+#include "platform/photolane.h"
 #include "platform/random.h"
 #include "platform/screensaver.h"
 #include "platform/textcodec.h"
@@ -14,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
+#include <atomic>
+#include <future>
 #include <limits>
 #include <random>
 
@@ -48,6 +51,7 @@ private Q_SLOTS:
     void recognisesWaveFiles_data();
     void recognisesWaveFiles();
     void screenSaverWithoutBusIsQuiet();
+    void quitLeavesAStuckPhotoBehind();
 
 private:
     QTemporaryDir m_dir;
@@ -401,6 +405,34 @@ void TestPlatform::screenSaverWithoutBusIsQuiet()
     saver.release();
     saver.inhibit(QStringLiteral("全画面"));
     QVERIFY(!saver.held());
+}
+
+void TestPlatform::quitLeavesAStuckPhotoBehind()
+{
+    // A photo on a share that never answers: quitting waits a moment, then goes on without it.
+    auto entered = std::make_shared<std::atomic<bool>>(false);
+    std::promise<void> answer;
+    std::shared_future<void> answered = answer.get_future().share();
+    QObject context;
+    int delivered = 0;
+    {
+        auto queue = std::make_shared<PhotoQueue>(
+            &context,
+            [entered, answered](const QString &) {
+                *entered = true;
+                answered.wait();
+                return QImage();
+            },
+            [&delivered](const PhotoJob &, const QImage &) { ++delivered; });
+        ThreadPhotoLane lane;
+        lane.attach(queue);
+        queue->replace({PhotoJob{1, 0, QStringLiteral("stuck.jpg")}});
+        lane.wake();
+        QTRY_VERIFY(entered->load());
+    }
+    answer.set_value();
+    QTest::qWait(0);
+    QCOMPARE(delivered, 0);
 }
 
 QTEST_GUILESS_MAIN(TestPlatform)

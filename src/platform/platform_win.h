@@ -3,6 +3,7 @@
 #include "platform/dialogs_win.h"
 #include "platform/eventfolder.h"
 #include "platform/media_win.h"
+#include "platform/photolane.h"
 #include "platform/random.h"
 #include "platform/screensaver.h"
 #include "platform/timer.h"
@@ -23,6 +24,8 @@ struct Platform
     QString helpFolder;
     // Held while the stage is in full screen; none keeps the desktop's own way.
     ScreenSaver *screenSaver = nullptr;
+    // Where prize photos are decoded; none: a worker thread of the stage's own.
+    PhotoLane *photoLane = nullptr;
 };
 
 } // namespace zelvo

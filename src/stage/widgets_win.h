@@ -33,12 +33,15 @@ public:
     QImage backdrop() const { return m_backdrop; }
     void setBackdrop(const QImage &image);
     void clearBackdrop() { setBackdrop(QImage()); }
+    // Counts every setBackdrop and clearBackdrop: whether anyone has changed the canvas since.
+    quint64 changes() const { return m_changes; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QImage m_backdrop;
+    quint64 m_changes = 0;
 };
 
 // A canvas with a backdrop over which a painter function draws (the results board).

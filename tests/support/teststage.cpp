@@ -74,6 +74,8 @@ MainWin &TestStage::open(bool show)
                EventFolder(m_dir.path()),
                path(QStringLiteral("help"))};
     p.screenSaver = &screenSaver;
+    if (!realPhotoLane)
+        p.photoLane = &photoLane;
     m_win = std::make_unique<MainWin>(p, new MenuBar);
     if (show) {
         m_win->show();

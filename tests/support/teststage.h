@@ -5,6 +5,7 @@
 #include "support/dice.h"
 #include "support/fakes.h"
 #include "support/manualclock.h"
+#include "support/manualphotolane.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -42,6 +43,9 @@ public:
     RecordingDialogs dialogs;
     RecordingBrowser browser;
     RecordingScreenSaver screenSaver;
+    // Decodes every photo at once unless held; realPhotoLane lets the stage use its thread.
+    ManualPhotoLane photoLane;
+    bool realPhotoLane = false;
 
 private:
     QTemporaryDir m_dir;
