@@ -72,6 +72,8 @@ private Q_SLOTS:
     void photoFoundUnderListedName();
     void photoKeepsTopLeftCorner_data();
     void photoKeepsTopLeftCorner();
+    void photoCornerAtShownSize_data();
+    void photoCornerAtShownSize();
     void photosArriveWithoutBeingAsked();
     void keptPhotosStayBounded();
     void specialFilesAreNoPhotos();
@@ -349,6 +351,39 @@ void TestCatalogue::photoKeepsTopLeftCorner()
         return;
     // All of it from the red corner (JPEG blurs colours a little, most at the cut).
     for (const QPoint p : {QPoint(0, 0), QPoint(photo.width() - 6, photo.height() - 6)}) {
+        const QColor c = photo.pixelColor(p);
+        QVERIFY2(c.red() > 200 && c.blue() < 60, qPrintable(c.name()));
+    }
+}
+
+void TestCatalogue::photoCornerAtShownSize_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("shownAs");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("camera jpeg at half size")
+        << pictureBytes(cornerPhoto({1600, 1200}), "JPEG") << QSize(140, 100) << QSize(140, 100);
+    QTest::newRow("camera jpeg at twice the size")
+        << pictureBytes(cornerPhoto({1600, 1200}), "JPEG") << QSize(560, 400) << QSize(560, 400);
+    QTest::newRow("small png at half size")
+        << pictureBytes(cornerPhoto({100, 60}), "PNG") << QSize(140, 100) << QSize(50, 30);
+    QTest::newRow("108 megapixels at half size")
+        << tallerJpeg(cornerPhoto({12000, 208}), 9000, false) << QSize(140, 100) << QSize(140, 100);
+}
+
+void TestCatalogue::photoCornerAtShownSize()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, shownAs);
+    QFETCH(QSize, size);
+
+    TestStage t;
+    t.writeBytes(QStringLiteral("item/1-A_2.jpg"), bytes);
+    const QImage photo = loadPrizePhoto(t.path(QStringLiteral("item/1-A_2.jpg")), shownAs);
+    QCOMPARE(photo.size(), size);
+    // The corner only, scaled: red up to the cut.
+    for (const QPoint p : {QPoint(0, 0), QPoint(photo.width() - 4, photo.height() - 4)}) {
         const QColor c = photo.pixelColor(p);
         QVERIFY2(c.red() > 200 && c.blue() < 60, qPrintable(c.name()));
     }
