@@ -78,7 +78,7 @@ public:
     void wake() override;
 
     // How long quitting waits for a photo under way.
-    static constexpr int kQuitWaitMs = 200;
+    static constexpr int kQuitWaitMs = 500;
 
 private:
     struct Shared;
