@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -23,7 +24,10 @@ protected:
             const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
                                 std::chrono::steady_clock::now().time_since_epoch())
                                 .count();
-            std::fprintf(stderr, "first-paint %lld\n", static_cast<long long>(ns));
+            timespec cpu{};
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+            std::fprintf(stderr, "first-paint %lld %lld\n", static_cast<long long>(ns),
+                         static_cast<long long>(cpu.tv_sec) * 1000000000LL + cpu.tv_nsec);
             std::fflush(stderr);
         });
     }

@@ -45,8 +45,14 @@ bool copyFolder(const QString &from, const QString &to)
     return true;
 }
 
-// Milliseconds from the start of the process to its first frame; nothing when it never came.
-std::optional<double> firstPaint(const QString &program, const QStringList &arguments)
+struct FirstFrame
+{
+    double wallMs;
+    double cpuMs; // all the process's threads; what a busy machine cannot inflate
+};
+
+// From the start of the process to its first frame; nothing when it never came.
+std::optional<FirstFrame> firstPaint(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -60,16 +66,17 @@ std::optional<double> firstPaint(const QString &program, const QStringList &argu
 
     const qint64 started = steadyNs();
     process.start(program, arguments);
-    std::optional<double> out;
+    std::optional<FirstFrame> out;
     QByteArray err;
     while (!out && process.waitForReadyRead(20000)) {
         err += process.readAllStandardError();
         for (const QByteArray &line : err.split('\n')) {
             if (line.startsWith("first-paint ")) {
+                const QList<QByteArray> fields = line.mid(12).trimmed().split(' ');
                 bool ok = false;
-                const qint64 at = line.mid(12).trimmed().toLongLong(&ok);
+                const qint64 at = fields.value(0).toLongLong(&ok);
                 if (ok)
-                    out = double(at - started) / 1e6;
+                    out = FirstFrame{double(at - started) / 1e6, fields.value(1).toLongLong() / 1e6};
             }
         }
     }
@@ -109,12 +116,16 @@ int main(int argc, char *argv[])
     firstPaint(bare, {});
     firstPaint(zelvo, zelvoArgs);
 
-    std::vector<double> bareMs, stageMs;
+    std::vector<double> bareMs, stageMs, bareCpu, stageCpu;
     for (int i = 0; i < runs; ++i) {
-        if (auto ms = firstPaint(bare, {}))
-            bareMs.push_back(*ms);
-        if (auto ms = firstPaint(zelvo, zelvoArgs))
-            stageMs.push_back(*ms);
+        if (auto f = firstPaint(bare, {})) {
+            bareMs.push_back(f->wallMs);
+            bareCpu.push_back(f->cpuMs);
+        }
+        if (auto f = firstPaint(zelvo, zelvoArgs)) {
+            stageMs.push_back(f->wallMs);
+            stageCpu.push_back(f->cpuMs);
+        }
     }
     if (bareMs.empty() || stageMs.empty())
         return 1;
@@ -128,5 +139,9 @@ int main(int argc, char *argv[])
     row("bare Qt window (bench_bare_window)", bareMs);
     row("zelvo on a copy of the demo folder", stageMs);
     std::printf("ratio of medians: %.2f (target <= 1.4)\n", median(stageMs) / median(bareMs));
+    std::printf("CPU time of the process up to its first frame (all threads):\n");
+    row("bare Qt window (bench_bare_window)", bareCpu);
+    row("zelvo on a copy of the demo folder", stageCpu);
+    std::printf("ratio of medians: %.2f\n", median(stageCpu) / median(bareCpu));
     return 0;
 }

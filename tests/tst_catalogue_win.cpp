@@ -10,6 +10,10 @@
 #include <QTest>
 #include <sys/stat.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace zelvo;
 using namespace zelvo::test;
 
@@ -42,12 +46,6 @@ void writePhoto(TestStage &t, const QString &name, const QSize &size, const QCol
     t.writeBytes(QStringLiteral("item/") + name, pictureBytes(image, "PNG"));
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // As after the first number: the opening animation is off and the prize buttons are on.
 void afterANumber(MainWin &w)
 {
@@ -77,6 +75,7 @@ private Q_SLOTS:
     void photosArriveWithoutBeingAsked();
     void keptPhotosStayBounded();
     void specialFilesAreNoPhotos();
+    void namesInShiftJisBytes();
 };
 
 void TestCatalogue::rowsFromFileNames_data()
@@ -465,4 +464,48 @@ void TestCatalogue::specialFilesAreNoPhotos()
 }
 
 QTEST_MAIN(TestCatalogue)
+void TestCatalogue::namesInShiftJisBytes()
+{
+    // Unpacked from an archive made on Windows: the names on disk are Shift_JIS bytes.
+    TestStage t;
+    QDir().mkpath(t.path(QStringLiteral("item")));
+    QDir().mkpath(t.path(QStringLiteral("theme")));
+    const QByteArray item = QFile::encodeName(t.path(QStringLiteral("item"))) + '/';
+    const QByteArray theme =
+        QFile::encodeName(t.path(QStringLiteral("theme"))) + '/' + text::encode(QStringLiteral("花火")).bytes;
+    QVERIFY(::mkdir(theme.constData(), 0755) == 0);
+    auto put = [](const QByteArray &path, const QByteArray &data) {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, data.constData(), size_t(data.size())), ssize_t(data.size()));
+        ::close(fd);
+    };
+    QImage green(30, 20, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    QImage red(40, 40, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    put(item + text::encode(QStringLiteral("1-液晶テレビ_2.png")).bytes, pictureBytes(green, "PNG"));
+    put(item + "2-B_1.png", pictureBytes(green, "PNG"));
+    put(theme + "/box.jpg", pictureBytes(red, "JPEG"));
+    put(theme + "/sound_s1.wav", "RIFF");
+    t.writeText(QStringLiteral("def.txt"), defText(1, 75, QStringLiteral("T"), QStringLiteral("花火"), 6));
+    MainWin &w = t.open();
+
+    QCOMPARE(w.kList.size(), 2);
+    const PrizeRow &row = w.kList.at(0);
+    QCOMPARE(row.label, QStringLiteral("1-液晶テレビ"));
+    QCOMPARE(row.countText, QStringLiteral("2"));
+    QCOMPARE(displayName(row), QStringLiteral("液晶テレビ"));
+    QCOMPARE(w.photoShelf->photo(0).size(), QSize(30, 20));
+    QCOMPARE(w.photoShelf->photo(1).size(), QSize(30, 20));
+
+    // The theme is found under the name it shows, and its pictures are read.
+    QVERIFY(t.dialogs.messages.isEmpty());
+    QCOMPARE(w.result->backdrop().size(), QSize(40, 40));
+    // Its sounds too: there is no default folder to take one from.
+    const auto *spin = dynamic_cast<const FakeSound *>(w.msound[0].get());
+    QVERIFY(spin);
+    QVERIFY2(spin->name().endsWith(QStringLiteral("/sound_s1.wav")), qPrintable(spin->name()));
+}
+
 #include "tst_catalogue_win.moc"

@@ -17,13 +17,6 @@ QImage picture(const QIcon &icon)
     return icon.pixmap(24, 24).toImage();
 }
 
-// Runs the clock until the spin on show completes (or a generous limit passes).
-void finishSpin(TestStage &t)
-{
-    for (int i = 0; i < 200 && t.win().Stimer->mode() != TimerMode::Off; ++i)
-        t.advance(50);
-}
-
 } // namespace
 
 class TestControls : public QObject

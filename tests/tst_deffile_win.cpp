@@ -33,9 +33,28 @@ void TestSettingsFile::missingFileGivesDefaultsAndWritesNothing()
     QCOMPARE(w.max, 75);
     QCOMPARE(w.yoko, 6);
     QCOMPARE(w.terop, QStringLiteral("ようこそZelvoへ！"));
-    QCOMPARE(w.sousa, (std::array<int, 41>{}));
+    // The values the settings window lays out: spin 10, pause 1, size 50, position 100, volume 50.
+    std::array<int, 41> sousa{};
+    sousa[2] = 10;
+    sousa[9] = 50;
+    sousa[10] = 100;
+    sousa[12] = 1;
+    sousa[20] = 50;
+    QCOMPARE(w.sousa, sousa);
     QVERIFY(!QFile::exists(t.path(QStringLiteral("def.txt"))));
     QVERIFY(t.sound.opened.isEmpty());
+
+    // The first draw in automatic stop ends by itself, after the ten ticks of its spin.
+    w.startBtn->click();
+    int ticks = 0;
+    while (w.Stimer->mode() != TimerMode::Off && ticks < 100) {
+        t.clock.fireNext();
+        ++ticks;
+    }
+    QCOMPARE(ticks, 10);
+    QCOMPARE(w.cList.size(), 1);
+    QCOMPARE(w.startBtn->text(), QStringLiteral("スタート"));
+    QVERIFY(!QFile::exists(t.path(QStringLiteral("def.txt"))));
 }
 
 void TestSettingsFile::appliesWindowSettings()

@@ -40,51 +40,9 @@ bool installed(const QString &family)
     return QFontDatabase::families().contains(family) && QFontInfo(QFont(family)).family() == family;
 }
 
-DefWin &openSettings(MainWin &w)
-{
-    w.DefWinShow();
-    return *w.defWin;
-}
-
-// Runs the clock until the spin on show completes.
-void finishSpin(TestStage &t)
-{
-    for (int i = 0; i < 400 && t.win().Stimer->mode() != TimerMode::Off; ++i)
-        t.advance(50);
-}
-
-void drawNumbers(TestStage &t, int n)
-{
-    for (int i = 0; i < n; ++i) {
-        t.win().StartBtnpush();
-        finishSpin(t);
-    }
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// The lines of a def.txt as the program wrote it: Shift_JIS bytes, LF after every line.
-QStringList savedLines(const TestStage &t)
-{
-    const QByteArray bytes = fileBytes(t.path(QStringLiteral("def.txt")));
-    if (!bytes.endsWith('\n'))
-        return {};
-    return text::decodeCp932(bytes).split(u'\n').mid(0, bytes.count('\n'));
-}
-
 int fontRow(const QComboBox *list, const QString &family)
 {
     return list->findText(family, Qt::MatchExactly);
-}
-
-void closeAndDelete(DefWin &win)
-{
-    win.closeBtn->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QStringList prizeCounts(const MainWin &w)

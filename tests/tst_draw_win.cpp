@@ -127,6 +127,7 @@ private Q_SLOTS:
     void externalOrder_data();
     void externalOrder();
     void missingOrderFile();
+    void orderFileTooLarge();
     void rangeOutsideFlags_data();
     void rangeOutsideFlags();
     void exhaustedRangeNeverHangs();
@@ -454,9 +455,16 @@ void TestDraw::externalOrder_data()
 
     QTest::newRow("7, 3, 7 then random")
         << "7,3,7" << 4 << QStringList{"7", "3", "7", "1"} << QList<int>{1, 3, 7} << "7、3、7、1";
-    QTest::newRow("line ends and blanks stay in the text")
+    QTest::newRow("blanks stay in the text, a line end after a comma adds no field")
         << "7,\r\n3 , 12\r\n"
-        << 3 << QStringList{"7", "\r\n3 ", " 12\r\n"} << QList<int>{3, 7, 12} << "7、3 、 12";
+        << 3 << QStringList{"7", "3 ", " 12"} << QList<int>{3, 7, 12} << "7、3 、 12";
+    QTest::newRow("one number per line, as a spreadsheet writes a column")
+        << "7\n3\n12\n"
+        << 4 << QStringList{"7", "3", "12", "1"} << QList<int>{1, 3, 7, 12} << "7、3、12、1";
+    QTest::newRow("rows of a sheet, CR LF, an empty line")
+        << "7,3\r\n\r\n12,5\r\n"
+        << 4 << QStringList{"7", "3", "12", "5"} << QList<int>{3, 5, 7, 12} << "7、3、12、5";
+    QTest::newRow("old Mac line ends") << "7\r3" << 2 << QStringList{"7", "3"} << QList<int>{3, 7} << "7、3";
     QTest::newRow("full-width digits")
         << "７,１２" << 2 << QStringList{"７", "１２"} << QList<int>{7, 12} << "７、１２";
     QTest::newRow("trailing comma leaves the spun number")
@@ -512,6 +520,18 @@ void TestDraw::missingOrderFile()
     w.GetClist();
     QCOMPARE(w.CyusenList, QStringLiteral("42"));
     QCOMPARE(t.dialogs.messages.size(), 1);
+}
+
+void TestDraw::orderFileTooLarge()
+{
+    TestStage t;
+    t.writeBytes(QStringLiteral("select.csv"), QByteArray("7,") + QByteArray(kMaxTextFileBytes, ' '));
+    MainWin &w = openStage(t, 1, 75, {{2, 10}, {21, 1}});
+    // It is there: the operator is told it is too large, not that it is missing.
+    QCOMPARE(t.dialogs.messages, QStringList{QStringLiteral("「select.csv」は大きすぎて読み込めません。")});
+    QCOMPARE(w.CyusenList, QString());
+    drawOnce(t, w);
+    QCOMPARE(drawnTexts(w), QStringList{"1"});
 }
 
 void TestDraw::rangeOutsideFlags_data()

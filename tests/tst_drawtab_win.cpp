@@ -17,30 +17,6 @@ using namespace zelvo::test;
 
 namespace {
 
-DefWin &openSettings(MainWin &w)
-{
-    w.DefWinShow();
-    return *w.defWin;
-}
-
-void finishSpin(TestStage &t)
-{
-    for (int i = 0; i < 400 && t.win().Stimer->mode() != TimerMode::Off; ++i)
-        t.advance(50);
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QStringList savedLines(const TestStage &t)
-{
-    const QByteArray bytes = fileBytes(t.path(QStringLiteral("def.txt")));
-    return text::decodeCp932(bytes).split(u'\n').mid(0, bytes.count('\n'));
-}
-
 // What the operator does in a field: select everything and type.
 void typeInto(QLineEdit *field, const QString &text)
 {
@@ -50,12 +26,6 @@ void typeInto(QLineEdit *field, const QString &text)
         QTest::keyClick(field, Qt::Key_Backspace);
     else
         QTest::keyClicks(field, text);
-}
-
-void closeAndDelete(DefWin &win)
-{
-    win.closeBtn->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

@@ -52,8 +52,12 @@ void TestRealMedia::refusesWhatIsNoSound()
 {
     QtSoundBackend backend;
     const QString text = write(QStringLiteral("text.wav"), "not a sound\n");
+    // Float samples: a WAV the effects' decoder cannot play is no sound, never a silent one.
+    const QString floats = write(QStringLiteral("float.wav"),
+                                 riff(chunk("fmt ", fmtBody(3, 1, 48000, 32)) + chunk("data", tone(20))));
     for (SoundKind kind : {SoundKind::Effect, SoundKind::Music}) {
         QVERIFY(!backend.open(text, kind));
+        QVERIFY(!backend.open(floats, kind));
         QVERIFY(!backend.open(m_dir.filePath(QStringLiteral("absent.wav")), kind));
         QVERIFY(!backend.open(m_dir.path(), kind));
     }

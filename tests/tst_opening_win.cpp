@@ -17,6 +17,7 @@ private Q_SLOTS:
     void emptyTitleShowsBlank();
     void countsCharactersNotCodeUnits();
     void countOutsideTitleStartsOver();
+    void splitsTitleOncePerChange();
     void ovalColoursAreMultiplesOf14();
     void opensWithPicturesAndDesignPlaces();
     void firstFrameComesBeforeSoundsAndPrizes();
@@ -93,6 +94,29 @@ void TestOpening::countOutsideTitleStartsOver()
     t.advance(500);
     QCOMPARE(w.Noop->stageText(), QStringLiteral("A"));
     QCOMPARE(w.count, 2);
+}
+
+void TestOpening::splitsTitleOncePerChange()
+{
+    TestStage t;
+    t.writeText(QStringLiteral("def.txt"), defText(1, 75, QStringLiteral("ABC"), QString(), 6));
+    MainWin &w = t.open();
+    // A title of a few megabytes split at every tick kept a core busy through the opening.
+    for (int i = 0; i < 20; ++i)
+        t.advance(500);
+    QCOMPARE(w.openingTitle.splits(), 1);
+    // The same text in a new string is no change.
+    w.terop = QStringLiteral("AB") + QStringLiteral("C");
+    t.advance(500);
+    QCOMPARE(w.openingTitle.splits(), 1);
+    w.terop = QStringLiteral("XY");
+    w.count = 1;
+    t.advance(500);
+    QCOMPARE(w.Noop->stageText(), QStringLiteral("X"));
+    t.advance(500);
+    t.advance(500);
+    QCOMPARE(w.Noop->stageText(), QStringLiteral(" "));
+    QCOMPARE(w.openingTitle.splits(), 2);
 }
 
 void TestOpening::ovalColoursAreMultiplesOf14()

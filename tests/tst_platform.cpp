@@ -1,4 +1,5 @@
 // The platform layer without a GUI: Shift_JIS text files, timers and dice, sound file headers.
+#include "platform/eventfolder.h"
 #include "platform/files.h"
 #include "platform/mediafiles.h"
 #include "platform/photolane.h"
@@ -19,6 +20,10 @@
 #include <future>
 #include <limits>
 #include <random>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace zelvo;
 using namespace zelvo::test;
@@ -52,6 +57,7 @@ private Q_SLOTS:
     void recognisesWaveFiles();
     void screenSaverWithoutBusIsQuiet();
     void quitLeavesAStuckPhotoBehind();
+    void listsNamesThatAreNotUtf8();
 
 private:
     QTemporaryDir m_dir;
@@ -112,6 +118,19 @@ void TestPlatform::readsUtf8AndShiftJis_data()
     QTest::newRow("utf-8") << QByteArray("\xe3\x81\x82\xe3\x81\x84") << QStringLiteral("あい");
     QTest::newRow("utf-8 with bom") << QByteArray("\xef\xbb\xbf\xe3\x81\x82") << QStringLiteral("あ");
     QTest::newRow("ascii") << QByteArray("75\r\n") << QStringLiteral("75\r\n");
+    // Shift_JIS half-width katakana form valid two-byte UTF-8: still Shift_JIS.
+    QTest::newRow("shift_jis ﾋｰﾛｰ") << QByteArray::fromHex("cbb0dbb0") << QStringLiteral("ﾋｰﾛｰ");
+    QTest::newRow("shift_jis ﾈｺ") << QByteArray::fromHex("c8ba") << QStringLiteral("ﾈｺ");
+    QTest::newRow("shift_jis ﾋｰﾛｰ in a def.txt line")
+        << QByteArray::fromHex("37350d0acbb0dbb00d0a") << QStringLiteral("75\r\nﾋｰﾛｰ\r\n");
+    // UTF-8 Japanese decodes as Shift_JIS without an error too: still UTF-8.
+    QTest::newRow("utf-8 ビンゴ, valid shift_jis too")
+        << QByteArray("\xe3\x83\x93\xe3\x83\xb3\xe3\x82\xb4") << QStringLiteral("ビンゴ");
+    QTest::newRow("utf-8 with only two-byte sequences is shift_jis")
+        << QByteArray("\xc3\xa9") << QStringLiteral("ﾃｩ");
+    QTest::newRow("bom decides alone") << QByteArray("\xef\xbb\xbf\xc3\xa9") << QStringLiteral("é");
+    QTest::newRow("three-byte sequence cut short is shift_jis")
+        << QByteArray::fromHex("82a0e383") << QStringLiteral("あ繝");
 }
 
 void TestPlatform::readsUtf8AndShiftJis()
@@ -362,10 +381,13 @@ void TestPlatform::recognisesWaveFiles_data()
     const QByteArray data = chunk("data", tone(20));
     QTest::newRow("pcm") << riff(fmt + data) << true;
     QTest::newRow("list chunk before format") << riff(chunk("LIST", "INFOabc") + fmt + data) << true;
-    QTest::newRow("float samples") << riff(chunk("fmt ", fmtBody(3, 1, 48000, 32)) + data) << true;
+    QTest::newRow("24-bit pcm") << riff(chunk("fmt ", fmtBody(1, 2, 48000, 24)) + data) << true;
+    QTest::newRow("32-bit pcm") << riff(chunk("fmt ", fmtBody(1, 1, 48000, 32)) + data) << true;
+    // What the sound backend cannot play counts as no sound, so the default sound is used.
+    QTest::newRow("float samples") << riff(chunk("fmt ", fmtBody(3, 1, 48000, 32)) + data) << false;
     QTest::newRow("extensible header")
         << riff(chunk("fmt ", fmtBody(0xFFFE, 2, 48000, 24) + le16(22) + QByteArray(22, '\0')) + data)
-        << true;
+        << false;
     QTest::newRow("data cut short") << riff(fmt + chunk("data", tone(20))).left(200) << true;
     QTest::newRow("empty file") << QByteArray() << false;
     QTest::newRow("text named wav") << QByteArray("これは音ではありません").append('\n') << false;
@@ -436,4 +458,55 @@ void TestPlatform::quitLeavesAStuckPhotoBehind()
 }
 
 QTEST_GUILESS_MAIN(TestPlatform)
+void TestPlatform::listsNamesThatAreNotUtf8()
+{
+    // An archive made on Windows unpacks to names in Shift_JIS bytes, which Qt's listing skips.
+    QTemporaryDir dir;
+    const QByteArray root = QFile::encodeName(dir.path());
+    const QByteArray photo = text::encode(QStringLiteral("1-液晶テレビ_2.jpg")).bytes;
+    const QByteArray theme = text::encode(QStringLiteral("花火")).bytes;
+    QVERIFY(::mkdir((root + "/item").constData(), 0755) == 0);
+    QVERIFY(::mkdir((root + "/theme").constData(), 0755) == 0);
+    QVERIFY(::mkdir((root + "/theme/" + theme).constData(), 0755) == 0);
+    auto put = [&](const QByteArray &relative, const QByteArray &data) {
+        const int fd = ::open((root + '/' + relative).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, data.constData(), size_t(data.size())), ssize_t(data.size()));
+        ::close(fd);
+    };
+    put("item/" + photo, "photo bytes");
+    put("item/" + QStringLiteral("2-ビンゴ_1.jpg").toUtf8(), "utf-8 name");
+    put("theme/" + theme + "/box.jpg", "box bytes");
+
+    const EventFolder folder(dir.path());
+    const std::vector<FolderEntry> items = folder.list(QStringLiteral("item"));
+    QCOMPARE(items.size(), size_t(2));
+    QCOMPARE(items[0].name, QStringLiteral("1-液晶テレビ_2.jpg"));
+    QVERIFY(items[0].onDisk != items[0].name);
+    QCOMPARE(nativePath(items[0].onDisk), photo);
+    QVERIFY(!items[0].isFolder && !items[0].hidden);
+    QCOMPARE(items[1].name, QStringLiteral("2-ビンゴ_1.jpg"));
+    QCOMPARE(items[1].onDisk, items[1].name);
+
+    // The file opens by the name as listed.
+    const QString photoPath = folder.child(QStringLiteral("item/") + items[0].onDisk);
+    QVERIFY(folder.exists(QStringLiteral("item/") + items[0].onDisk));
+    QFile file;
+    QVERIFY(openForReading(file, photoPath));
+    QCOMPARE(file.readAll(), QByteArray("photo bytes"));
+
+    // A folder so named is reached through a path any library can open.
+    const std::vector<FolderEntry> themes = folder.list(QStringLiteral("theme"));
+    QCOMPARE(themes.size(), size_t(1));
+    QCOMPARE(themes[0].name, QStringLiteral("花火"));
+    QVERIFY(themes[0].isFolder);
+    const QString themeRelative = QStringLiteral("theme/") + themes[0].onDisk;
+    QVERIFY(folder.isFolder(themeRelative));
+    QCOMPARE(folder.list(themeRelative).size(), size_t(1));
+    QFile box(folder.child(themeRelative + QStringLiteral("/box.jpg")));
+    QVERIFY(box.open(QIODevice::ReadOnly));
+    QCOMPARE(box.readAll(), QByteArray("box bytes"));
+    QVERIFY(!folder.exists(themeRelative + QStringLiteral("/back.jpg")));
+}
+
 #include "tst_platform.moc"

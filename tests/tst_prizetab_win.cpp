@@ -23,18 +23,6 @@ using namespace zelvo::test;
 
 namespace {
 
-DefWin &openSettings(MainWin &w)
-{
-    w.DefWinShow();
-    return *w.defWin;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QByteArray encoded(const QImage &image, const char *format)
 {
     QByteArray bytes;
@@ -68,12 +56,6 @@ QStringList rowsOf(const QTreeWidget *list, int column)
     for (int i = 0; i < list->topLevelItemCount(); ++i)
         rows << list->topLevelItem(i)->text(column);
     return rows;
-}
-
-void closeAndDelete(DefWin &win)
-{
-    win.closeBtn->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

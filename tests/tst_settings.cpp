@@ -240,8 +240,10 @@ void TestSettings::orderCount_data()
                                 << "設定数1";
     QTest::newRow("trailing comma counts a field") << "5,12,"
                                                    << "設定数3";
-    QTest::newRow("line ends are no separators") << "5\n12\n33"
-                                                 << "設定数1";
+    QTest::newRow("one number per line") << "5\r\n12\r\n33\r\n"
+                                         << "設定数3";
+    QTest::newRow("two columns") << "5,12\n33,40\n"
+                                 << "設定数4";
 }
 
 void TestSettings::orderCount()

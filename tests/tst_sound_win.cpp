@@ -58,15 +58,6 @@ private:
     QStringList m_refused;
 };
 
-bool iconShows(const QPushButton *button, const QImage &picture)
-{
-    if (picture.isNull())
-        return true; // the artwork is not in this build
-    const QImage icon =
-        button->icon().pixmap(picture.size()).toImage().convertToFormat(QImage::Format_ARGB32);
-    return icon == picture.convertToFormat(QImage::Format_ARGB32);
-}
-
 } // namespace
 
 class TestSound : public QObject

@@ -96,15 +96,6 @@ ThemeWin *openBrowser(MainWin &w, QComboBox *list, QSize screen, int availableHe
     return b;
 }
 
-bool iconShows(const QPushButton *button, const QImage &picture)
-{
-    if (picture.isNull())
-        return true; // the artwork is not in this build
-    const QImage icon =
-        button->icon().pixmap(picture.size()).toImage().convertToFormat(QImage::Format_ARGB32);
-    return icon == picture.convertToFormat(QImage::Format_ARGB32);
-}
-
 void enter(QWidget *widget)
 {
     const QPointF at(5, 5);

@@ -32,6 +32,18 @@ DefExtent readDefLines(const QStringList &lines, StageState &s)
     return DefExtent::Full;
 }
 
+void setNoFileDefaults(StageState &s)
+{
+    s.max = 75;
+    s.yoko = 6;
+    s.terop = QStringLiteral("ようこそZelvoへ！");
+    s.sousa[2] = 10;   // spin length
+    s.sousa[9] = 50;   // number size
+    s.sousa[10] = 100; // number position
+    s.sousa[12] = 1;   // pause between automatic draws
+    s.sousa[20] = 50;  // music volume
+}
+
 // A line break inside a text would shift every later line of the file.
 static QString oneLine(const QString &text)
 {

@@ -20,6 +20,11 @@ enum class DefExtent
 // empty, line 28 "0" means volume 70, lines after 48 are ignored. Values are stored as read.
 DefExtent readDefLines(const QStringList &lines, StageState &state);
 
+// A first run without def.txt: range 0 to 75, 6 per row, the welcome title, and the values the
+// settings window shows in its layout for the spin, the pause, the number and the music, so
+// that the first draw in automatic stop ends by itself.
+void setNoFileDefaults(StageState &state);
+
 // The 48 lines that SaveDef writes (copies in sousa already refreshed by the caller).
 QStringList defLines(const StageState &state);
 

@@ -15,9 +15,8 @@ void MainWin::LoadDef()
         content = readTextFile(path);
     if (!content) {
         // No file, or one that cannot be read: the defaults, and nothing is written.
-        max = 75;
-        yoko = 6;
-        terop = QStringLiteral("ようこそZelvoへ！");
+        setNoFileDefaults(*this);
+        TextPosSet();
         return;
     }
 

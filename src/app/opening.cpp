@@ -18,6 +18,19 @@ QStringList titleCharacters(const QString &text)
     return out;
 }
 
+const QStringList &TitleCharacters::of(const QString &title)
+{
+    // The same title shares its text with the one kept: no need to compare it character by character.
+    const bool same = m_splits > 0 && title.size() == m_title.size() &&
+                      (title.constData() == m_title.constData() || title == m_title);
+    if (!same) {
+        m_characters = titleCharacters(title + QStringLiteral(" "));
+        ++m_splits;
+    }
+    m_title = title;
+    return m_characters;
+}
+
 OpeningStep openingStep(const QStringList &characters, int count)
 {
     if (characters.isEmpty())

@@ -59,7 +59,7 @@ void MainWin::opent_Action()
     const int c = pf.random->uniform(0, 16);
     back->setFillColor(QColor(14 * a, 14 * b, 14 * c));
 
-    const OpeningStep step = openingStep(titleCharacters(terop + QStringLiteral(" ")), count);
+    const OpeningStep step = openingStep(openingTitle.of(terop), count);
     Noop->setStageText(step.shown);
     count = step.next;
 }

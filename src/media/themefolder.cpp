@@ -33,7 +33,7 @@ ThemeFolder ThemeFolder::find(const EventFolder &folder, const QString &theme)
         for (const FolderEntry &e : folder.list(eventfile::kThemeFolder)) {
             if (e.isFolder && (text::shiftJisForm(e.name) == theme ||
                                e.name.normalized(QString::NormalizationForm_C) == composed)) {
-                listed = e.name;
+                listed = e.onDisk;
                 break;
             }
         }
@@ -44,7 +44,7 @@ ThemeFolder ThemeFolder::find(const EventFolder &folder, const QString &theme)
     t.m_relative = eventfile::kThemeFolder + u'/' + listed;
     for (const FolderEntry &e : folder.list(t.m_relative)) {
         if (!e.isFolder)
-            t.m_files.append(e.name);
+            t.m_files.append(e.onDisk);
     }
     return t;
 }

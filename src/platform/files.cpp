@@ -55,17 +55,38 @@ WriteResult writeTextFile(const QString &path, const QString &text)
     return result;
 }
 
+TextRead readText(const QString &path)
+{
+    TextRead r;
+    QFile file(path);
+    if (!file.exists())
+        return r;
+    r.status = TextRead::Unreadable;
+    if (!file.open(QIODevice::ReadOnly))
+        return r;
+    if (file.size() > kMaxTextFileBytes) {
+        r.status = TextRead::TooLarge;
+        return r;
+    }
+    // Read one byte past the limit: a size the file system reports may not be the whole story.
+    const QByteArray bytes = file.read(kMaxTextFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return r;
+    if (bytes.size() > kMaxTextFileBytes) {
+        r.status = TextRead::TooLarge;
+        return r;
+    }
+    r.status = TextRead::Read;
+    r.text = text::decode(bytes);
+    return r;
+}
+
 std::optional<QString> readTextFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    TextRead r = readText(path);
+    if (r.status != TextRead::Read)
         return std::nullopt;
-    if (file.size() > kMaxTextFileBytes)
-        return std::nullopt;
-    const QByteArray bytes = file.read(kMaxTextFileBytes);
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return text::decode(bytes);
+    return std::move(r.text);
 }
 
 } // namespace zelvo

@@ -21,10 +21,26 @@ WriteResult writeFileAtomically(const QString &path, const QByteArray &data);
 // A Shift_JIS text file written whole and atomically.
 WriteResult writeTextFile(const QString &path, const QString &text);
 
-// The whole text of a file (see text::decode); nothing when it cannot be read.
-std::optional<QString> readTextFile(const QString &path);
-
 // Files larger than this are not text files of ours; reading them is refused.
 constexpr qint64 kMaxTextFileBytes = 8 * 1024 * 1024;
+
+struct TextRead
+{
+    enum Status
+    {
+        Read,
+        Missing,
+        TooLarge, // over kMaxTextFileBytes
+        Unreadable
+    };
+    Status status = Missing;
+    QString text;
+};
+
+// The whole text of a file (see text::decode), or why there is none.
+TextRead readText(const QString &path);
+
+// The whole text of a file; nothing when it cannot be read, whatever the reason.
+std::optional<QString> readTextFile(const QString &path);
 
 } // namespace zelvo

@@ -46,9 +46,9 @@ bool isWaveFile(const QString &path)
             const quint16 channels = le16(fmt.constData() + 2);
             const quint32 rate = le32(fmt.constData() + 4);
             const quint16 bits = le16(fmt.constData() + 14);
-            // PCM, IEEE float, or the extensible header that wraps them.
-            const bool knownTag = tag == 1 || tag == 3 || tag == 0xFFFE;
-            if (!knownTag || channels < 1 || channels > 8 || rate < 1000 || rate > 384000 ||
+            // Integer PCM alone: the effects' decoder refuses float samples and the extensible
+            // header, and a sound it cannot decode stays silent instead of falling back.
+            if (tag != 1 || channels < 1 || channels > 8 || rate < 1000 || rate > 384000 ||
                 (bits != 8 && bits != 16 && bits != 24 && bits != 32))
                 return false;
             format = true;

@@ -1,5 +1,7 @@
 #include "platform/pictures.h"
 
+#include "platform/eventfolder.h"
+
 #include <QFile>
 #include <QImageReader>
 #include <QScopeGuard>
@@ -114,7 +116,7 @@ std::unique_ptr<QFile> openRegularFile(const QString &path)
     if (path.isEmpty())
         return nullptr;
     // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = ::open(nativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return nullptr;
     struct stat st

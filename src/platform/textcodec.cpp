@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <limits>
 
 namespace zelvo::text {
@@ -27,6 +28,52 @@ char32_t toCp932Form(char32_t c)
     default:
         return c;
     }
+}
+
+// Valid UTF-8 holding at least one sequence of three or more bytes. Shift_JIS half-width
+// katakana pair up into valid two-byte UTF-8 (ﾋｰﾛｰ is CB B0 DB B0), but Japanese text in UTF-8
+// always has three-byte sequences, and a Shift_JIS file has a lead byte below E0 in most of
+// its pairs, so it rarely stays valid across them.
+bool looksLikeUtf8(const QByteArray &bytes)
+{
+    bool long_ = false;
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int extra = 0;
+        char32_t cp = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            extra = 1;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            extra = 2;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            extra = 3;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + extra >= n)
+            return false;
+        for (int k = 1; k <= extra; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (p[i + k] & 0x3F);
+        }
+        // Overlong forms, surrogates and values past U+10FFFF are no UTF-8.
+        if ((extra == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+            (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
+            return false;
+        long_ = long_ || extra >= 2;
+        i += extra + 1;
+    }
+    return long_;
 }
 
 } // namespace
@@ -89,13 +136,14 @@ Encoded encode(const QString &text)
 
 QString decode(const QByteArray &bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString asUtf8 = utf8.decode(bytes);
-    if (!utf8.hasError()) {
-        if (asUtf8.startsWith(QChar(0xFEFF)))
-            asUtf8.remove(0, 1);
-        return asUtf8;
+    static const QByteArray bom("\xEF\xBB\xBF");
+    if (bytes.startsWith(bom)) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        return utf8.decode(QByteArrayView(bytes).sliced(bom.size()));
     }
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+    if (ascii || looksLikeUtf8(bytes))
+        return QString::fromUtf8(bytes);
     return decodeCp932(bytes);
 }
 

@@ -25,8 +25,9 @@ QString composeMarks(const QString &text);
 // What a trip through Shift_JIS makes of a name: composed kana, "?" for what it cannot hold.
 QString shiftJisForm(const QString &text);
 
-// Bytes to text: valid UTF-8 (with or without a byte-order mark) is read as UTF-8,
-// anything else as CP932; bytes CP932 cannot read become U+FFFD.
+// Bytes to text, one rule for every text file read: a UTF-8 byte-order mark means UTF-8;
+// valid UTF-8 holding a sequence of three or more bytes is UTF-8; anything else is CP932.
+// Bytes the chosen codec cannot read become U+FFFD.
 QString decode(const QByteArray &bytes);
 
 // Bytes to text as CP932 alone, for bytes known to be Shift_JIS (never taken as UTF-8).

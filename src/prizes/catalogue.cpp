@@ -57,7 +57,7 @@ QList<PrizeRow> catalogueRows(const std::vector<FolderEntry> &entries,
         row.countText = prizeCountText(f);
         row.fileName = f;
         row.pictureIndex = int(rows.size());
-        row.listedName = entry.name;
+        row.listedName = entry.onDisk;
         rows.append(row);
     }
     return rows;

@@ -1,5 +1,6 @@
 #include "prizes/photos.h"
 
+#include "platform/eventfolder.h"
 #include "platform/photolane.h"
 #include "platform/pictures.h"
 

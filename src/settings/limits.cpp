@@ -1,6 +1,7 @@
 #include "settings/limits.h"
 
 #include "platform/textcodec.h"
+#include "stage/draw.h"
 
 #include <algorithm>
 
@@ -62,7 +63,7 @@ int highestInForce(const QString &typed, int lowest)
 
 QString orderCountLabel(const QString &drawOrder)
 {
-    return QStringLiteral("設定数") + QString::number(drawOrder.count(u',') + 1);
+    return QStringLiteral("設定数") + QString::number(orderFields(drawOrder).size());
 }
 
 std::optional<QString> arrowMaxUp(const QString &maxText)

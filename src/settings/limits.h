@@ -55,7 +55,7 @@ int wholeNumber(const QString &text);
 int lowestInForce(const QString &typed, int highest);
 int highestInForce(const QString &typed, int lowest);
 
-// The label beside the draw method: "設定数" and the number of comma-separated fields.
+// The label beside the draw method: "設定数" and the number of fields the draw takes from it.
 QString orderCountLabel(const QString &drawOrder);
 
 // The range arrows: the new text of the field they step, or nothing when they stop.

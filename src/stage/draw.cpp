@@ -83,9 +83,27 @@ int pickUndrawn(const DrawnFlags &P, DrawRange range, RandomSource &random)
 
 QStringList orderFields(const QString &list)
 {
-    if (list.isEmpty())
-        return {};
-    return list.split(u',');
+    QStringList fields;
+    qsizetype start = 0;
+    const qsizetype n = list.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = list.at(i);
+        if (c == u',') {
+            fields.append(list.mid(start, i - start));
+        } else if (c == u'\n' || c == u'\r') {
+            const QString field = list.mid(start, i - start);
+            if (!isBlankField(field))
+                fields.append(field);
+        } else {
+            continue;
+        }
+        start = i + 1;
+    }
+    // What follows the last separator ends like a line; after a comma it is a field even blank.
+    const QString last = list.mid(start);
+    if (!isBlankField(last) || (start > 0 && list.at(start - 1) == u','))
+        fields.append(last);
+    return fields;
 }
 
 int drawnValue(const QString &text)

@@ -45,7 +45,9 @@ int nthUndrawn(const DrawnFlags &P, DrawRange range, int k);
 // the range runs out. Worked out from P on every call, so every writer of P is seen at once.
 int pickUndrawn(const DrawnFlags &P, DrawRange range, RandomSource &random);
 
-// The fields of an external order: the text split at every comma; line ends stay in their field.
+// The fields of an external order: the text split at every comma and every line end, as a
+// spreadsheet writes one number per cell. A line end closes a field only when the field holds
+// something, so "7,⏎3" and empty lines add no blank fields; a trailing comma still does.
 QStringList orderFields(const QString &list);
 
 // The number a drawn text stands for: its leading decimal number once blanks and line ends

@@ -167,15 +167,21 @@ void MainWin::btnset(bool enabled)
 
 void MainWin::GetClist()
 {
-    if (pf.folder.exists(eventfile::kDrawOrder) && !pf.folder.isFolder(eventfile::kDrawOrder)) {
-        if (std::optional<QString> text = readTextFile(pf.folder.child(eventfile::kDrawOrder))) {
-            CyusenList = *text;
-            return;
-        }
+    TextRead read;
+    if (!pf.folder.isFolder(eventfile::kDrawOrder))
+        read = readText(pf.folder.child(eventfile::kDrawOrder));
+    if (read.status == TextRead::Read) {
+        CyusenList = read.text;
+        return;
     }
-    // Missing, or nothing that can be read as text: the draw is random.
+    // Nothing that can be read as text: the draw is random, and the operator hears why.
     CyusenList.clear();
-    pf.dialogs->message(this, QStringLiteral("「select.csv」がありません。"));
+    if (read.status == TextRead::TooLarge)
+        pf.dialogs->message(this, QStringLiteral("「select.csv」は大きすぎて読み込めません。"));
+    else if (read.status == TextRead::Unreadable)
+        pf.dialogs->message(this, QStringLiteral("「select.csv」を読み込めません。"));
+    else
+        pf.dialogs->message(this, QStringLiteral("「select.csv」がありません。"));
 }
 
 } // namespace zelvo

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace zelvo {
 
@@ -264,13 +265,16 @@ void MainWin::showEvent(QShowEvent *event)
 void MainWin::afterFirstFrame()
 {
     // A measurement hook and nothing more: with ZELVO_TRACE_FIRST_PAINT set, the moment the
-    // first frame of the stage is on screen goes to stderr as "first-paint <steady clock ns>",
-    // for bench/bench_startup.cpp.
+    // first frame of the stage is on screen goes to stderr as "first-paint <steady clock ns>
+    // <process CPU ns>", for bench/bench_startup.cpp.
     if (qEnvironmentVariableIsSet("ZELVO_TRACE_FIRST_PAINT")) {
         const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
                             std::chrono::steady_clock::now().time_since_epoch())
                             .count();
-        std::fprintf(stderr, "first-paint %lld\n", static_cast<long long>(ns));
+        timespec cpu{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+        std::fprintf(stderr, "first-paint %lld %lld\n", static_cast<long long>(ns),
+                     static_cast<long long>(cpu.tv_sec) * 1000000000LL + cpu.tv_nsec);
         std::fflush(stderr);
     }
     finishOpening();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/opening.h"
 #include "app/stagestate.h"
 #include "media/mediastate.h"
 #include "platform/files.h"
@@ -214,6 +215,9 @@ public:
     // On show from its first press to its closing step: its timer runs, or its countdown
     // has begun and waits for the next press.
     bool introductionOnShow() const;
+
+    // The title's characters for the opening animation.
+    TitleCharacters openingTitle;
 
     // Whether the open event has run (the stage is up).
     bool opened() const { return m_opened; }

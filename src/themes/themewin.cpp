@@ -16,6 +16,10 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QThread>
+
+#include <atomic>
+#include <thread>
 
 namespace zelvo {
 
@@ -235,6 +239,8 @@ void ThemeWin::DispTheme()
     for (int i = 0; i < n; ++i)
         m_names << m_themelist->itemText(i);
     tbox.assign(size_t(n), nullptr);
+    std::vector<bool> found(static_cast<size_t>(n), false);
+    std::vector<std::pair<QString, QString>> files(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         const ThemeFolder folder = ThemeFolder::find(m_stage.pf.folder, m_names[i]);
         if (!folder.found())
@@ -243,7 +249,31 @@ void ThemeWin::DispTheme()
             const QString rel = folder.file(name);
             return rel.isEmpty() ? QString() : m_stage.pf.folder.child(rel);
         };
-        boxdraw(path(QStringLiteral("back.jpg")), path(QStringLiteral("box.jpg")), i);
+        found[size_t(i)] = true;
+        files[size_t(i)] = {path(QStringLiteral("back.jpg")), path(QStringLiteral("box.jpg"))};
+    }
+
+    // Decoding is most of an opening's time: every core takes its share of the themes, while
+    // the widgets are made here on the GUI thread afterwards.
+    std::vector<Miniatures> pictures(static_cast<size_t>(n));
+    std::atomic<int> next{0};
+    auto work = [&] {
+        for (int i = next++; i < n; i = next++) {
+            if (found[size_t(i)])
+                pictures[size_t(i)] = decodeMiniatures(files[size_t(i)].first, files[size_t(i)].second);
+        }
+    };
+    std::vector<std::thread> helpers;
+    const int threads = std::min(n, std::max(1, QThread::idealThreadCount()));
+    for (int t = 1; t < threads; ++t)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread &h : helpers)
+        h.join();
+
+    for (int i = 0; i < n; ++i) {
+        if (found[size_t(i)])
+            drawThumbnail(i, pictures[size_t(i)]);
     }
 
     const QSize content = m_geometry.contentSize(n);
@@ -271,25 +301,36 @@ void ThemeWin::DispTheme()
 
 void ThemeWin::boxdraw(const QString &backFile, const QString &boxFile, int i)
 {
+    drawThumbnail(i, decodeMiniatures(backFile, boxFile));
+}
+
+// Runs on any thread: it reads only the geometry and the files.
+ThemeWin::Miniatures ThemeWin::decodeMiniatures(const QString &backFile, const QString &boxFile) const
+{
+    const ThumbnailGeometry &g = m_geometry;
+    Miniatures m;
+    m.back = decodedSmall(backFile, [&](QSize) { return QSize(g.tw, kPictureHeight); });
+    m.box = decodedSmall(boxFile, [&](QSize own) {
+        m.board = g.board(own);
+        return m.board.size();
+    });
+    return m;
+}
+
+void ThemeWin::drawThumbnail(int i, const Miniatures &pictures)
+{
     const ThumbnailGeometry &g = m_geometry;
     QImage picture(g.tw, kThumbnailHeight, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter p(&picture);
 
     const QRect backRect(0, 0, g.tw, kPictureHeight);
-    const QImage back = decodedSmall(backFile, [&](QSize) { return backRect.size(); });
-    if (!back.isNull())
-        p.drawImage(backRect, back);
+    if (!pictures.back.isNull())
+        p.drawImage(backRect, pictures.back);
     else
         p.fillRect(backRect, m_stage.backgroundColor());
-
-    QRect board;
-    const QImage box = decodedSmall(boxFile, [&](QSize own) {
-        board = g.board(own);
-        return board.size();
-    });
-    if (!box.isNull())
-        p.drawImage(board, box);
+    if (!pictures.box.isNull())
+        p.drawImage(pictures.board, pictures.box);
 
     // The stage oval inside its square, its white rim included.
     p.setRenderHint(QPainter::Antialiasing);

@@ -65,6 +65,13 @@ public:
     void DispTheme();
     // Theme i's thumbnail from its back.jpg and box.jpg (empty paths for missing files).
     void boxdraw(const QString &backFile, const QString &boxFile, int i);
+    // A theme's pictures decoded at their miniature sizes, and where the board goes.
+    struct Miniatures
+    {
+        QImage back;
+        QImage box;
+        QRect board;
+    };
     void tbox_MouseDown(int i);
     void sndBtn_Action(int j);
     void sTimer_Action();
@@ -93,6 +100,8 @@ protected:
 private:
     void buildBottomRow();
     void placeBottomRow();
+    Miniatures decodeMiniatures(const QString &backFile, const QString &boxFile) const;
+    void drawThumbnail(int i, const Miniatures &pictures);
     void mark(int i);
     // Stops a preview's spin loop when the window goes before its timer has run.
     void endPreview();

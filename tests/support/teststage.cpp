@@ -2,10 +2,12 @@
 
 #include "app/menubar_win.h"
 #include "platform/files.h"
+#include "platform/textcodec.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTest>
 
 namespace zelvo::test {
@@ -103,6 +105,55 @@ QString defText(int mini, int max, const QString &terop, const QString &theme, i
     for (int v : values)
         lines << QString::number(v);
     return lines.join(u'\n') + u'\n';
+}
+
+void finishSpin(TestStage &t)
+{
+    for (int i = 0; i < 400 && t.win().Stimer->mode() != TimerMode::Off; ++i)
+        t.advance(50);
+}
+
+void drawNumbers(TestStage &t, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        t.win().StartBtnpush();
+        finishSpin(t);
+    }
+}
+
+DefWin &openSettings(MainWin &w)
+{
+    w.DefWinShow();
+    return *w.defWin;
+}
+
+void closeAndDelete(DefWin &win)
+{
+    win.closeBtn->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QStringList savedLines(const TestStage &t)
+{
+    const QByteArray bytes = fileBytes(t.path(QStringLiteral("def.txt")));
+    if (!bytes.endsWith('\n'))
+        return {};
+    return text::decodeCp932(bytes).split(u'\n').mid(0, bytes.count('\n'));
+}
+
+bool iconShows(const QPushButton *button, const QImage &picture)
+{
+    if (picture.isNull())
+        return true;
+    const QImage icon =
+        button->icon().pixmap(picture.size()).toImage().convertToFormat(QImage::Format_ARGB32);
+    return icon == picture.convertToFormat(QImage::Format_ARGB32);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace zelvo::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/menubar_win.h"
+#include "settings/defwin.h"
 #include "stage/mainwin.h"
 #include "support/dice.h"
 #include "support/fakes.h"
@@ -51,6 +52,25 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<MainWin> m_win;
 };
+
+// Runs the clock until the spin on show completes (or a generous limit passes).
+void finishSpin(TestStage &t);
+// Presses start n times, each spin run to its end.
+void drawNumbers(TestStage &t, int n);
+
+// The settings window, opened as the stage's button opens it.
+DefWin &openSettings(MainWin &w);
+// Closes the settings window with "閉じる" and lets it go, as the event loop would.
+void closeAndDelete(DefWin &win);
+// The lines of def.txt as the program wrote it (Shift_JIS, LF after every line); none when the
+// file does not end with a line break.
+QStringList savedLines(const TestStage &t);
+
+// Whether a button shows the picture as its icon; true when the artwork is not in this build.
+bool iconShows(const QPushButton *button, const QImage &picture);
+
+// The bytes of a file, empty when it cannot be read.
+QByteArray fileBytes(const QString &path);
 
 // A def.txt of 48 lines with the given head and option entries (others 0).
 QString defText(int mini, int max, const QString &terop, const QString &theme, int yoko,
