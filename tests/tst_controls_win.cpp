@@ -1,8 +1,13 @@
 #include "support/teststage.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -15,6 +20,114 @@ namespace {
 QImage picture(const QIcon &icon)
 {
     return icon.pixmap(24, 24).toImage();
+}
+
+// Prize photos in the event folder.
+void writePrizes(TestStage &t, const QStringList &names)
+{
+    for (const QString &name : names) {
+        QImage image(QSize(16, 12), QImage::Format_RGB32);
+        image.fill(Qt::yellow);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        t.writeBytes(QStringLiteral("item/") + name, bytes);
+    }
+}
+
+// The pointer moving to a point of the window (y from its top edge) over a widget, which may
+// be a menu open above the stage.
+void movePointer(QWidget *over, MainWin &w, int x, int y)
+{
+    const QPoint global = w.mapToGlobal(QPoint(x, y));
+    QMouseEvent move(QEvent::MouseMove, over->mapFromGlobal(global), global, Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(over, &move);
+}
+
+// What the audience sees on the stage and what the operator can press.
+struct StageLook
+{
+    bool numberShown = false;
+    QString number;
+    bool openingShown = false;
+    bool photoShown = false;
+    bool badgeShown = false;
+    QString caption;
+    QString title;
+    QList<bool> characters;
+    QString start;
+    bool startEnabled = false;
+    QString prize;
+    bool prizeEnabled = false;
+    bool introEnabled = false;
+    QString board;
+    bool boardEnabled = false;
+    bool boardOn = false;
+    QList<int> timers; // opening, spin, pause, roulette, introduction
+    int prizesToIntroduce = 0;
+    bool operator==(const StageLook &) const = default;
+};
+
+QDebug operator<<(QDebug d, const StageLook &s)
+{
+    QDebugStateSaver saver(d);
+    return d.nospace() << "number " << s.numberShown << ' ' << s.number << ", opening " << s.openingShown
+                       << ", photo " << s.photoShown << ", badge " << s.badgeShown << ", caption "
+                       << s.caption << ", title " << s.title << ", characters " << s.characters << ", start "
+                       << s.start << ' ' << s.startEnabled << ", prize " << s.prize << ' ' << s.prizeEnabled
+                       << ", intro " << s.introEnabled << ", board " << s.board << ' ' << s.boardEnabled
+                       << ' ' << s.boardOn << ", timers " << s.timers << ", to introduce "
+                       << s.prizesToIntroduce;
+}
+
+StageLook lookOf(const MainWin &w)
+{
+    StageLook s;
+    s.numberShown = !w.No->isHidden();
+    s.number = s.numberShown ? w.No->stageText() : QString();
+    s.openingShown = !w.Noop->isHidden();
+    s.photoShown = !w.kPhoto->isHidden() && !w.kPhoto->backdrop().isNull();
+    s.badgeShown = !w.keteibox->isHidden();
+    s.caption = w.kText->stageText();
+    s.title = w.titleboxt[1]->stageText();
+    for (const PictureCanvas *h : w.hitbox)
+        s.characters << !h->isHidden();
+    s.start = w.startBtn->text();
+    s.startEnabled = w.startBtn->isEnabled();
+    s.prize = w.sentakuBtn->text();
+    s.prizeEnabled = w.sentakuBtn->isEnabled();
+    s.introEnabled = w.shokaiBtn->isEnabled();
+    s.board = w.kakuBtn->text();
+    s.boardEnabled = w.kakuBtn->isEnabled();
+    s.boardOn = w.kakuBtn->isChecked();
+    for (const Timer *timer :
+         {w.opent.get(), w.Stimer.get(), w.autoTimer.get(), w.FindTimer.get(), w.kTime.get()})
+        s.timers << int(timer->mode());
+    s.prizesToIntroduce = w.kMax;
+    return s;
+}
+
+// A stage with two prizes, after the given number of draws.
+MainWin &stageAfterDraws(TestStage &t, int draws, int prizeStop)
+{
+    writePrizes(t, {QStringLiteral("1-ペア旅行券_1.png"), QStringLiteral("2-米_3.png")});
+    t.writeText(QStringLiteral("def.txt"),
+                defText(1, 75, QStringLiteral("T"), QString(), 6, {{2, 10}, {8, 2}, {22, prizeStop}}));
+    MainWin &w = t.open();
+    for (int i = 0; i < draws; ++i) {
+        QTest::keyClick(w.view, Qt::Key_Return);
+        finishSpin(t);
+    }
+    return w;
+}
+
+void reset(TestStage &t)
+{
+    t.win().MenuBar1->item(QStringLiteral("intmenu"))->trigger();
+    // Long enough for anything left running to complete.
+    t.advance(10000);
 }
 
 } // namespace
@@ -39,6 +152,18 @@ private Q_SLOTS:
     void linkItemsOpenHelpPages();
     void movieKeysReachTheMovie();
     void closingTheStageEndsTheProgram();
+    void barStaysOverAnOpenMenuAndComesBackOutOfFullScreen_data();
+    void barStaysOverAnOpenMenuAndComesBackOutOfFullScreen();
+    void menuShortcutsWorkWithoutTheBar_data();
+    void menuShortcutsWorkWithoutTheBar();
+    void resetDuringAnActivityLeavesTheStageAsBetweenDraws_data();
+    void resetDuringAnActivityLeavesTheStageAsBetweenDraws();
+    void resetEndsTheIntroduction_data();
+    void resetEndsTheIntroduction();
+    void returnDuringRouletteDrawsNoNumber_data();
+    void returnDuringRouletteDrawsNoNumber();
+    void togglesActHoweverTheyFlip_data();
+    void togglesActHoweverTheyFlip();
 };
 
 void TestControls::returnKeyPressesStart()
@@ -387,6 +512,250 @@ void TestControls::closingTheStageEndsTheProgram()
     QTimer::singleShot(5000, qApp, &QCoreApplication::quit); // a guard, should the close not end it
     QCoreApplication::exec();
     QCOMPARE(lastClosed.count(), 1);
+}
+
+void TestControls::barStaysOverAnOpenMenuAndComesBackOutOfFullScreen_data()
+{
+    QTest::addColumn<QString>("leave");
+    QTest::newRow("menu item clicked in the open menu") << "menu";
+    QTest::newRow("Esc with the bar hidden") << "Esc";
+    QTest::newRow("the desktop, bar hidden") << "desktop";
+}
+
+void TestControls::barStaysOverAnOpenMenuAndComesBackOutOfFullScreen()
+{
+    QFETCH(QString, leave);
+    TestStage t;
+    MainWin &w = t.open();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.fullBtn->click();
+    QVERIFY(w.isFullScreenFlag());
+    QVERIFY(!w.menuBarShown());
+
+    // The pointer at the top shows the bar; the operator opens 設定 and moves down over its items.
+    movePointer(w.view, w, 300, 5);
+    QVERIFY(w.menuBarShown());
+    QMenu *settings = w.MenuBar1->menu(QStringLiteral("def"));
+    w.MenuBar1->setActiveAction(settings->menuAction());
+    QVERIFY(settings->isVisible());
+    QAction *full = w.MenuBar1->item(QStringLiteral("fullsmenu"));
+    const QPoint item = settings->actionGeometry(full).center();
+    movePointer(settings, w, 300, 61);
+    movePointer(settings, w, 300, 200);
+    QVERIFY(w.menuBarShown());
+    QVERIFY(settings->isVisible());
+
+    if (leave == QStringLiteral("menu")) {
+        QTest::mouseClick(settings, Qt::LeftButton, Qt::NoModifier, item);
+    } else {
+        settings->hide();
+        movePointer(w.view, w, 300, 200);
+        QVERIFY(!w.menuBarShown());
+        if (leave == QStringLiteral("Esc"))
+            QTest::keyClick(w.view, Qt::Key_Escape);
+        else
+            w.setWindowState(Qt::WindowNoState);
+    }
+    QVERIFY(!w.isFullScreenFlag());
+    QVERIFY(w.menuBarShown());
+}
+
+void TestControls::menuShortcutsWorkWithoutTheBar_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("full screen") << "full screen";
+    QTest::newRow("def.txt line 19 = 2") << "def.txt";
+}
+
+void TestControls::menuShortcutsWorkWithoutTheBar()
+{
+    QFETCH(QString, way);
+    TestStage t;
+    if (way == QStringLiteral("def.txt"))
+        t.writeText(QStringLiteral("def.txt"), defText(1, 75, QStringLiteral("T"), QString(), 6, {{11, 2}}));
+    MainWin &w = t.open();
+    if (way == QStringLiteral("full screen"))
+        w.fullBtn->click();
+    QVERIFY(!w.menuBarShown());
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QAction *quit = w.MenuBar1->item(QStringLiteral("FileQuit"));
+    // The test sees the command; the program goes on running.
+    QObject::disconnect(quit, nullptr, qApp, nullptr);
+
+    const QList<std::pair<const char *, Qt::Key>> shortcuts{{"FileQuit", Qt::Key_Q},
+                                                            {"EditUndo", Qt::Key_Z},
+                                                            {"EditCut", Qt::Key_X},
+                                                            {"EditCopy", Qt::Key_C},
+                                                            {"EditPaste", Qt::Key_V}};
+    for (const auto &[name, key] : shortcuts) {
+        QAction *item = w.MenuBar1->item(QString::fromLatin1(name));
+        QSignalSpy triggered(item, &QAction::triggered);
+        QTest::keyClick(w.view, key, Qt::ControlModifier);
+        QVERIFY2(triggered.count() == 1, name);
+    }
+    QVERIFY(!w.menuBarShown());
+}
+
+void TestControls::resetDuringAnActivityLeavesTheStageAsBetweenDraws_data()
+{
+    QTest::addColumn<int>("draws");
+    QTest::addColumn<int>("prizeStop");
+    QTest::addColumn<QString>("activity");
+    QTest::newRow("first spin") << 0 << 0 << "spin";
+    QTest::newRow("spin after a draw") << 1 << 0 << "spin";
+    QTest::newRow("spin stopping") << 2 << 0 << "stopping";
+    QTest::newRow("automatic roulette") << 1 << 0 << "roulette";
+    QTest::newRow("manual roulette") << 1 << 1 << "roulette";
+}
+
+void TestControls::resetDuringAnActivityLeavesTheStageAsBetweenDraws()
+{
+    QFETCH(int, draws);
+    QFETCH(int, prizeStop);
+    QFETCH(QString, activity);
+
+    // The same game, reset between draws.
+    TestStage between;
+    MainWin &reference = stageAfterDraws(between, draws, prizeStop);
+    reset(between);
+
+    TestStage t;
+    MainWin &w = stageAfterDraws(t, draws, prizeStop);
+    if (activity == QStringLiteral("roulette")) {
+        w.sentakuBtn->click();
+        QCOMPARE(w.FindTimer->mode(), TimerMode::Multiple);
+    } else {
+        QTest::keyClick(w.view, Qt::Key_Return);
+        if (activity == QStringLiteral("stopping"))
+            QTest::keyClick(w.view, Qt::Key_Return);
+    }
+    t.advance(100);
+    reset(t);
+    QCOMPARE(lookOf(w), lookOf(reference));
+
+    // And it goes on alike: the next number.
+    QTest::keyClick(reference.view, Qt::Key_Return);
+    finishSpin(between);
+    QTest::keyClick(w.view, Qt::Key_Return);
+    finishSpin(t);
+    QCOMPARE(w.cList.size(), 1);
+    QCOMPARE(lookOf(w), lookOf(reference));
+}
+
+void TestControls::resetEndsTheIntroduction_data()
+{
+    QTest::addColumn<int>("draws");
+    QTest::newRow("over the opening") << 0;
+    QTest::newRow("between draws") << 1;
+}
+
+void TestControls::resetEndsTheIntroduction()
+{
+    QFETCH(int, draws);
+    TestStage between;
+    MainWin &reference = stageAfterDraws(between, draws, 0);
+    reset(between);
+
+    TestStage t;
+    MainWin &w = stageAfterDraws(t, draws, 0);
+    w.shokaiBtn->click();
+    t.advance(1500);
+    QCOMPARE(w.kText->stageText(), QStringLiteral("米\r3"));
+    reset(t);
+    QCOMPARE(w.kTime->mode(), TimerMode::Off);
+    QCOMPARE(w.opent->mode(), TimerMode::Multiple);
+    QCOMPARE(lookOf(w), lookOf(reference));
+}
+
+void TestControls::returnDuringRouletteDrawsNoNumber_data()
+{
+    QTest::addColumn<int>("prizeStop");
+    QTest::newRow("automatic stop: nothing") << 0;
+    QTest::newRow("manual stop: stops the roulette") << 1;
+}
+
+void TestControls::returnDuringRouletteDrawsNoNumber()
+{
+    QFETCH(int, prizeStop);
+    TestStage t;
+    MainWin &w = stageAfterDraws(t, 1, prizeStop);
+    w.sentakuBtn->click();
+    t.advance(100);
+    QTest::keyClick(w.view, Qt::Key_Return);
+    QCOMPARE(w.Stimer->mode(), TimerMode::Off);
+    QCOMPARE(w.startBtn->text(), QStringLiteral("スタート"));
+    if (prizeStop == 1) {
+        // As the button's second press: the next step decides.
+        t.advance(100);
+        QCOMPARE(w.FindTimer->mode(), TimerMode::Off);
+    } else {
+        QCOMPARE(w.FindTimer->mode(), TimerMode::Multiple);
+        t.advance(3000);
+    }
+    QVERIFY(!w.keteibox->isHidden());
+    QCOMPARE(w.kText->stageText().section(u'\r', 1), QStringLiteral("残り 2"));
+    t.advance(10000);
+    QCOMPARE(w.cList.size(), 1);
+    QCOMPARE(w.Stimer->mode(), TimerMode::Off);
+    QVERIFY(w.No->isHidden());
+}
+
+void TestControls::togglesActHoweverTheyFlip_data()
+{
+    QTest::addColumn<QString>("toggle");
+    QTest::addColumn<bool>("accessibility");
+    QTest::newRow("board order, accessibility") << "board" << true;
+    QTest::newRow("board order, program") << "board" << false;
+    QTest::newRow("automatic draw, accessibility") << "auto" << true;
+    QTest::newRow("automatic draw, program") << "auto" << false;
+}
+
+void TestControls::togglesActHoweverTheyFlip()
+{
+    QFETCH(QString, toggle);
+    QFETCH(bool, accessibility);
+    TestStage t;
+    MainWin &w = stageAfterDraws(t, 1, 0);
+    w.cList = {{QStringLiteral("42"), 224, 0, 0}, {QStringLiteral("5"), 0, 224, 0}};
+    w.P.fill(0);
+    w.P[41] = 1;
+    w.P[4] = 1;
+    w.Disp();
+    QPushButton *button = toggle == QStringLiteral("board") ? w.kakuBtn : w.autoBox;
+    const auto flip = [&] {
+        if (accessibility) {
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
+            QVERIFY(face && face->actionInterface());
+            QVERIFY(
+                face->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+            face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        } else {
+            button->setChecked(!button->isChecked());
+        }
+    };
+
+    flip();
+    QVERIFY(button->isChecked());
+    if (toggle == QStringLiteral("board")) {
+        QCOMPARE(w.kakuBtn->text(), QStringLiteral("抽選順表示"));
+        QCOMPARE(w.result->accessibleDescription(), QStringLiteral("5、42"));
+    } else {
+        QCOMPARE(w.autoBox->text(), QStringLiteral("自動抽選停止"));
+        QCOMPARE(w.Stimer->mode(), TimerMode::Multiple);
+        finishSpin(t);
+        QCOMPARE(w.autoTimer->mode(), TimerMode::Single);
+    }
+
+    flip();
+    QVERIFY(!button->isChecked());
+    if (toggle == QStringLiteral("board")) {
+        QCOMPARE(w.kakuBtn->text(), QStringLiteral("番号順表示"));
+        QCOMPARE(w.result->accessibleDescription(), QStringLiteral("42、5"));
+    } else {
+        QCOMPARE(w.autoBox->text(), QStringLiteral("自動抽選開始"));
+    }
 }
 
 QTEST_MAIN(TestControls)

@@ -1,7 +1,10 @@
+#include "stage/board.h"
 #include "stage/layout.h"
 #include "stage/lettering.h"
 #include "support/teststage.h"
 
+#include <QAction>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QTest>
 
@@ -63,6 +66,12 @@ private Q_SLOTS:
     void numberPosition();
     void numberCentredInOval_data();
     void numberCentredInOval();
+    void menuBarCoversTopBandInFullScreen();
+    void oneLayoutPerResize();
+    void zoomEnlargesEveryElement();
+    void zoomedStartButtonTakesClicks();
+    void zoomedBoardIsPaintedEnlarged();
+    void zoomIsRememberedForTheUser();
 };
 
 void TestLayout::designRectangles()
@@ -341,6 +350,223 @@ void TestLayout::numberCentredInOval()
     const QString where = QStringLiteral("%1..%2 x %3..%4").arg(left).arg(right).arg(top).arg(bottom);
     QVERIFY2(std::abs((top + bottom) / 2.0 - 210) <= 3, qPrintable(where));
     QVERIFY2(std::abs((left + right) / 2.0 - 210) <= 6, qPrintable(where));
+}
+
+void TestLayout::menuBarCoversTopBandInFullScreen()
+{
+    TestStage t;
+    MainWin &w = openStage(t, 75, {{10, 100}});
+    w.setFullScreenFlag(true);
+    w.setMenuBarShown(false);
+    QCoreApplication::processEvents();
+    QVERIFY(w.isFullScreenFlag());
+    auto inWindow = [&](const QWidget *e) { return e->mapTo(&w, QPoint(0, 0)); };
+    const StageLayout expected = computeLayout(w.size());
+    QCOMPARE(inWindow(w.back), expected.back);
+    QCOMPARE(inWindow(w.result), expected.result);
+    QCOMPARE(inWindow(w.ContBox), expected.contBox);
+
+    // The pointer brings the bar in: it lies over the top band, and nothing of the stage moves.
+    w.setMenuBarShown(true);
+    QCoreApplication::processEvents();
+    QVERIFY(w.MenuBar1->isVisible());
+    QCOMPARE(w.MenuBar1->mapTo(&w, QPoint(0, 0)), QPoint(0, 0));
+    QCOMPARE(inWindow(w.back), expected.back);
+    QCOMPARE(inWindow(w.result), expected.result);
+    QCOMPARE(inWindow(w.ContBox), expected.contBox);
+    QCOMPARE(inWindow(w.titleboxt[1]).y(), expected.title1Top);
+    QCOMPARE(w.view->geometry(), w.rect());
+    // The background still fills the whole window, under the bar too.
+    QCOMPARE(w.view->backdrop().isNull() ? w.view->size() : w.view->backdrop().size(), w.size());
+    QVERIFY(w.view->children().indexOf(w.back) >= 0);
+    QVERIFY(w.children().indexOf(w.MenuBar1) > w.children().indexOf(w.view));
+
+    // A window keeps its bar above the stage, which is laid out in the room below it.
+    w.setFullScreenFlag(false);
+    QCoreApplication::processEvents();
+    QVERIFY(w.MenuBar1->isVisible());
+    QCOMPARE(w.view->y(), w.MenuBar1->height());
+    QCOMPARE(inWindow(w.back), computeLayout(w.view->size()).back + QPoint(0, w.MenuBar1->height()));
+}
+
+void TestLayout::oneLayoutPerResize()
+{
+    TestStage t;
+    MainWin &w = openStage(t, 75, {{10, 100}});
+    sizeView(w, QSize(1024, 768));
+    const int before = w.layoutPasses;
+    sizeView(w, QSize(1280, 800));
+    QCOMPARE(w.layoutPasses - before, 1);
+}
+
+void TestLayout::zoomEnlargesEveryElement()
+{
+    TestStage t;
+    t.preferences.zoom = true;
+    MainWin &w = openStage(t, 75, {{2, 10}, {9, 50}, {10, 100}}, QStringLiteral("Noto Sans CJK JP"));
+    sizeView(w, QSize(1920, 1080));
+    const double s = 1080.0 / 580;
+    QVERIFY(std::abs(w.stageScale() - s) < 1e-9);
+    const StageLayout l = computeLayout(w.view->size(), s);
+    QCOMPARE(placed(w, w.back), QRect(l.back, scaledRect(designRect(StageElement::Back), s).size()));
+    QCOMPARE(placed(w, w.result), QRect(l.result, QSize(633, l.resultHeight)));
+    QCOMPARE(placed(w, w.ContBox).topLeft(), l.contBox);
+    const QList<std::pair<const QWidget *, StageElement>> carried{
+        {w.kText, StageElement::KText},       {w.kPhoto, StageElement::KPhoto},
+        {w.hitbox[2], StageElement::Hitbox},  {w.keteibox, StageElement::Keteibox},
+        {w.startBtn, StageElement::StartBtn}, {w.kakuBtn, StageElement::KakuBtn},
+        {w.soundBtn, StageElement::SoundBtn}, {w.cwright, StageElement::Cwright},
+    };
+    for (const auto &[element, name] : carried)
+        QCOMPARE(element->geometry(), scaledRect(designRect(name), s));
+    QCOMPARE(w.No->y(), qRound(100 * s));
+    // Lettering at the enlarged size, not a stretched picture of the small one.
+    QVERIFY(std::abs(pixelSize(w.titleboxt[1]->font()) - 80 * s) <= 1);
+    QVERIFY(std::abs(pixelSize(w.startBtn->font()) - 16 * s) <= 1);
+    QVERIFY(std::abs(pixelSize(w.kText->font()) - 28 * s) <= 1);
+    QVERIFY(w.kText->font().bold());
+    QCOMPARE(w.fullBtn->iconSize(), QSize(37, 37));
+    QCOMPARE(w.back->rim(), 3 * s);
+    w.startBtn->setText(QStringLiteral("スタート"));
+    w.Fontset();
+    w.TextSizeSet();
+    TestStage plain;
+    MainWin &p = openStage(plain, 75, {{2, 10}, {9, 50}, {10, 100}}, QStringLiteral("Noto Sans CJK JP"));
+    p.startBtn->setText(QStringLiteral("スタート"));
+    p.Fontset();
+    p.TextSizeSet();
+    QVERIFY(std::abs(pixelSize(w.No->font()) - pixelSize(p.No->font()) * s) <= 1);
+    QCOMPARE(w.boardTextSize, p.boardTextSize);
+    // Movies still cover the window, and the background fills it.
+    QCOMPARE(placed(w, w.moviePlayer().widget()), QRect(-1, -1, 1950, 1100));
+
+    // Off again: the design size, re-centred, exactly as without the zoom.
+    w.setZoomToScreen(false);
+    QCOMPARE(w.stageScale(), 1.0);
+    const StageLayout d = computeLayout(w.view->size());
+    QCOMPARE(placed(w, w.back), QRect(d.back, QSize(420, 420)));
+    QCOMPARE(w.startBtn->geometry(), designRect(StageElement::StartBtn));
+    QCOMPARE(w.No->geometry(), QRect(0, 100, 420, 315));
+    QCOMPARE(pixelSize(w.titleboxt[1]->font()), 80.0);
+    QCOMPARE(pixelSize(w.No->font()), pixelSize(p.No->font()));
+    QCOMPARE(w.back->rim(), 3.0);
+}
+
+void TestLayout::zoomedStartButtonTakesClicks()
+{
+    TestStage t;
+    t.preferences.zoom = true;
+    MainWin &w = openStage(t, 75, {{2, 10}, {9, 50}, {10, 100}});
+    sizeView(w, QSize(1920, 1080));
+    w.StartBtnpush(); // the first press, and its spin to the end
+    t.advance(60000);
+    QCOMPARE(w.startBtn->text(), QStringLiteral("スタート"));
+    QCOMPARE(w.cList.size(), 1);
+
+    const double s = w.stageScale();
+    const QRect design = designRect(StageElement::StartBtn);
+    const QPoint contBox = computeLayout(w.view->size(), s).contBox;
+    const QPoint centre = contBox + scaledRect(design, s).center();
+    // A point the button at its design size would not cover.
+    QVERIFY(!design.translated(contBox).contains(centre));
+    QWidget *hit = w.view->childAt(centre);
+    QCOMPARE(hit, static_cast<QWidget *>(w.startBtn));
+    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(w.view, centre));
+    QVERIFY(w.Stimer->mode() != TimerMode::Off);
+    QVERIFY(w.startBtn->text() != QStringLiteral("スタート"));
+    t.advance(60000);
+    QCOMPARE(w.cList.size(), 2);
+}
+
+void TestLayout::zoomedBoardIsPaintedEnlarged()
+{
+    TestStage t;
+    t.preferences.zoom = true;
+    MainWin &w = openStage(t, 75, {{2, 10}, {9, 50}});
+    sizeView(w, QSize(1920, 1080));
+    w.startBtn->setText(QStringLiteral("スタート"));
+    QImage backdrop(340, 557, QImage::Format_RGB32);
+    backdrop.fill(QColor(90, 90, 90));
+    w.result->setBackdrop(backdrop);
+    const QList<QColor> colours{QColor(224, 0, 0), QColor(0, 224, 0), QColor(0, 0, 224)};
+    for (int i = 0; i < 12; ++i) {
+        const QColor c = colours.at(i % 3);
+        w.cList.append({QString::number(i + 1), c.red(), c.green(), c.blue()});
+        w.P[i] = 1;
+    }
+    w.Disp();
+    const QImage img = w.result->grab().toImage();
+    const double s = w.stageScale();
+    const BoardGeometry geo = boardGeometry(6);
+    for (int k : {0, 5, 6, 11}) {
+        const QRectF disc(geo.discRect(k).x() * s, geo.discRect(k).y() * s, geo.disc * s, geo.disc * s);
+        // Inside the enlarged disc near both ends of its middle row, and in the corner of its square.
+        const int middle = int(disc.center().y());
+        QCOMPARE(img.pixelColor(int(disc.left() + 6 * s), middle), colours.at(k % 3));
+        QCOMPARE(img.pixelColor(int(disc.right() - 6 * s), middle), colours.at(k % 3));
+        QCOMPARE(img.pixelColor(int(disc.left() + 3 * s), int(disc.top() + 3 * s)), QColor(90, 90, 90));
+    }
+    // The backdrop covers the enlarged board.
+    QCOMPARE(img.pixelColor(int(335 * s), int(550 * s)), QColor(90, 90, 90));
+
+    // What the board shows changes, the enlarged discs follow: a thirteenth draw, then number order.
+    auto leftOf = [&](const QImage &board, int k) {
+        const QRect r = geo.discRect(k);
+        return board.pixelColor(int((r.x() + 6) * s), int((r.y() + r.height() / 2.0) * s));
+    };
+    QCOMPARE(leftOf(img, 12), QColor(90, 90, 90));
+    w.cList.append({QStringLiteral("40"), 0, 160, 0});
+    w.P[39] = 1;
+    w.Disp();
+    QCOMPARE(leftOf(w.result->grab().toImage(), 12), QColor(0, 160, 0));
+    w.Dispjun();
+    const QImage ordered = w.result->grab().toImage();
+    QCOMPARE(leftOf(ordered, 0), QColor(Qt::black));
+    QCOMPARE(leftOf(ordered, 12), QColor(Qt::black));
+    // And a new backdrop (another theme) shows under them.
+    backdrop.fill(QColor(20, 40, 60));
+    w.result->setBackdrop(backdrop);
+    QCOMPARE(w.result->grab().toImage().pixelColor(int(335 * s), int(550 * s)), QColor(20, 40, 60));
+}
+
+void TestLayout::zoomIsRememberedForTheUser()
+{
+    TestStage t;
+    MainWin &w = openStage(t, 75, {});
+    QAction *item = w.MenuBar1->item(QStringLiteral("zoommenu"));
+    QVERIFY(item && item->isCheckable());
+    QVERIFY(!item->isChecked()); // a new machine starts with it off
+    sizeView(w, QSize(1600, 1160));
+    QCOMPARE(w.stageScale(), 1.0);
+    item->trigger();
+    QVERIFY(t.preferences.zoom);
+    QCOMPARE(w.stageScale(), 2.0);
+    item->setChecked(false); // the handler runs however the item flips
+    QVERIFY(!t.preferences.zoom);
+    QCOMPARE(w.stageScale(), 1.0);
+
+    // A choice that cannot be kept is told, and the stage still follows it.
+    t.preferences.failing = true;
+    item->trigger();
+    QCOMPARE(t.dialogs.messages.size(), 1);
+    QCOMPARE(w.stageScale(), 2.0);
+
+    TestStage again;
+    again.preferences.zoom = true;
+    MainWin &z = openStage(again, 75, {});
+    QVERIFY(z.MenuBar1->item(QStringLiteral("zoommenu"))->isChecked());
+    QVERIFY(z.zoomToScreen);
+    // def.txt is not where it is kept: saved zoomed or not, it is the same file.
+    auto saved = [&] {
+        if (!z.SaveDef().ok)
+            return QByteArray();
+        QFile def(again.path(QStringLiteral("def.txt")));
+        return def.open(QIODevice::ReadOnly) ? def.readAll() : QByteArray();
+    };
+    const QByteArray zoomed = saved();
+    QVERIFY(!zoomed.isEmpty());
+    z.setZoomToScreen(false);
+    QCOMPARE(saved(), zoomed);
 }
 
 QTEST_MAIN(TestLayout)

@@ -43,6 +43,12 @@ private Q_SLOTS:
     void layoutTable();
     void letteringFormulas_data();
     void letteringFormulas();
+    void zoomScale_data();
+    void zoomScale();
+    void zoomedLayout_data();
+    void zoomedLayout();
+    void zoomedElements_data();
+    void zoomedElements();
 };
 
 void TestStageRules::pickIsUniformOverUndrawn()
@@ -237,6 +243,102 @@ void TestStageRules::layoutTable()
     QCOMPARE(l.title1Top, titleTop);
     QCOMPARE(l.title0Top, titleTop + 2);
     QCOMPARE(l.mvp, QRect(-1, -1, window.width() + 30, window.height() + 20));
+}
+
+void TestStageRules::zoomScale_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<bool>("zoom");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("design size") << QSize(800, 580) << true << 1.0;
+    QTest::newRow("1920 x 1080: the height decides") << QSize(1920, 1080) << true << 1.862;
+    QTest::newRow("1280 x 800") << QSize(1280, 800) << true << 1.379;
+    QTest::newRow("narrower than tall: the width decides") << QSize(600, 1000) << true << 0.75;
+    QTest::newRow("3840 x 2160") << QSize(3840, 2160) << true << 3.724;
+    QTest::newRow("zoom off on a large screen") << QSize(1920, 1080) << false << 1.0;
+    QTest::newRow("zoom off on a small window") << QSize(640, 480) << false << 1.0;
+}
+
+void TestStageRules::zoomScale()
+{
+    QFETCH(QSize, window);
+    QFETCH(bool, zoom);
+    QFETCH(double, scale);
+    QVERIFY2(std::abs(stageScale(window, zoom) - scale) < 0.0005,
+             qPrintable(QString::number(stageScale(window, zoom))));
+}
+
+void TestStageRules::zoomedLayout_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QPoint>("back");
+    QTest::addColumn<QPoint>("result");
+    QTest::addColumn<QPoint>("contBox");
+    QTest::addColumn<int>("titleTop");
+    QTest::addColumn<int>("resultHeight");
+    // Laid out as the design size on a window 1 / scale the size, then enlarged.
+    QTest::newRow("800 x 580: as designed")
+        << QSize(800, 580) << QPoint(20, 14) << QPoint(455, 16) << QPoint(20, 450) << -86 << 557;
+    QTest::newRow("1920 x 1080: centred across, flush down")
+        << QSize(1920, 1080) << QPoint(251, 26) << QPoint(1061, 30) << QPoint(251, 838) << -160 << 1037;
+    QTest::newRow("1280 x 800: 928 design pixels across")
+        << QSize(1280, 800) << QPoint(116, 19) << QPoint(716, 22) << QPoint(116, 621) << -119 << 768;
+    QTest::newRow("600 x 1000: lower than centred, title in view")
+        << QSize(600, 1000) << QPoint(15, 377) << QPoint(341, 379) << QPoint(15, 704) << 302 << 982;
+    QTest::newRow("3840 x 2160") << QSize(3840, 2160) << QPoint(503, 52) << QPoint(2123, 60)
+                                 << QPoint(503, 1676) << -320 << 2074;
+}
+
+void TestStageRules::zoomedLayout()
+{
+    QFETCH(QSize, window);
+    QFETCH(QPoint, back);
+    QFETCH(QPoint, result);
+    QFETCH(QPoint, contBox);
+    QFETCH(int, titleTop);
+    QFETCH(int, resultHeight);
+    const StageLayout l = computeLayout(window, stageScale(window, true));
+    QCOMPARE(l.back, back);
+    QCOMPARE(l.result, result);
+    QCOMPARE(l.contBox, contBox);
+    QCOMPARE(l.title1Top, titleTop);
+    QCOMPARE(l.resultHeight, resultHeight);
+    // Movies cover the window whatever the zoom.
+    QCOMPARE(l.mvp, QRect(-1, -1, window.width() + 30, window.height() + 20));
+}
+
+void TestStageRules::zoomedElements_data()
+{
+    QTest::addColumn<int>("element");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<double>("textSize");
+    auto row = [](const char *name, StageElement e, double s, QRect r, double size) {
+        QTest::newRow(name) << int(e) << s << r << size;
+    };
+    const double fullHd = 1080.0 / 580;
+    row("oval, design", StageElement::Back, 1.0, {14, 15, 420, 420}, 0);
+    row("oval, 1920 x 1080", StageElement::Back, fullHd, {26, 28, 782, 782}, 0);
+    row("start button, design", StageElement::StartBtn, 1.0, {10, 8, 310, 50}, 16);
+    row("start button, 1920 x 1080", StageElement::StartBtn, fullHd, {19, 15, 577, 93}, 29.79);
+    row("prize photo, 1920 x 1080", StageElement::KPhoto, fullHd, {127, 199, 521, 373}, 0);
+    row("number, 1280 x 800", StageElement::No, 800.0 / 580, {0, 135, 579, 435}, 275.86);
+    row("title, 1920 x 1080", StageElement::Title1, fullHd, {-11, 1102, 1489, 157}, 148.97);
+    row("notice, half size", StageElement::Cwright, 0.5, {2, 57, 207, 8}, 5.5);
+    // Touching at the design size, touching enlarged: 8 + 24 + 2 = 34.
+    row("automatic toggle, 3840 x 2160", StageElement::AutoBox, 2160.0 / 580, {1218, 30, 298, 89}, 44.69);
+    row("order toggle below it", StageElement::KakuBtn, 2160.0 / 580, {1218, 127, 298, 89}, 44.69);
+}
+
+void TestStageRules::zoomedElements()
+{
+    QFETCH(int, element);
+    QFETCH(double, scale);
+    QFETCH(QRect, rect);
+    QFETCH(double, textSize);
+    const auto e = StageElement(element);
+    QCOMPARE(scaledRect(designRect(e), scale), rect);
+    QVERIFY(std::abs(designTextSize(e) * scale - textSize) < 0.01);
 }
 
 void TestStageRules::letteringFormulas_data()

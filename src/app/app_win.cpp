@@ -90,6 +90,7 @@ int runApplication(int argc, char *argv[])
     QtDialogs dialogs;
     DesktopBrowser browser;
     DBusScreenSaver screenSaver;
+    UserPreferences preferences;
 
     const QString programFolder = QCoreApplication::applicationDirPath();
     const QString shared = sharedDataFolder(programFolder);
@@ -118,6 +119,7 @@ int runApplication(int argc, char *argv[])
                       EventFolder(event.path),
                       QDir(shared).absoluteFilePath(QStringLiteral("help"))};
     platform.screenSaver = &screenSaver;
+    platform.preferences = &preferences;
 
     MainWin mainWin(platform, app.takeMenuBar());
     mainWin.show();

@@ -29,6 +29,7 @@ MenuBar::MenuBar(QWidget *parent) : QMenuBar(parent)
         ->setMenuRole(QAction::PreferencesRole);
     QAction *full = addItem(def, QStringLiteral("fullsmenu"), QStringLiteral("フルスクリーン"));
     full->setCheckable(true);
+    addItem(def, QStringLiteral("zoommenu"), QStringLiteral("画面に合わせて拡大"))->setCheckable(true);
     addItem(def, QStringLiteral("intmenu"), QStringLiteral("初期化"));
 
     QMenu *help = addNamedMenu(QStringLiteral("helpMenu"), QStringLiteral("リンク"));

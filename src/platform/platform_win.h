@@ -4,6 +4,7 @@
 #include "platform/eventfolder.h"
 #include "platform/media_win.h"
 #include "platform/photolane.h"
+#include "platform/preferences.h"
 #include "platform/random.h"
 #include "platform/screensaver.h"
 #include "platform/timer.h"
@@ -26,6 +27,8 @@ struct Platform
     ScreenSaver *screenSaver = nullptr;
     // Where prize photos are decoded; none: a worker thread of the stage's own.
     PhotoLane *photoLane = nullptr;
+    // The user's own choices; none keeps every one at its default and remembers nothing.
+    Preferences *preferences = nullptr;
 };
 
 } // namespace zelvo

@@ -4,8 +4,10 @@
 #include "stage/mainwin.h"
 
 #include <QAccessible>
+#include <QDataStream>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <cmath>
 
 namespace zelvo {
 
@@ -91,13 +93,52 @@ void MainWin::Cls()
 
 void MainWin::result_Paint(QPainter &g)
 {
+    if (m_scale == 1.0) {
+        paintDiscs(g);
+        return;
+    }
+    // Enlarged, discs cost many times more to draw: they are drawn once, over the backdrop, into
+    // a layer of their own, and the layer is drawn again until anything it shows changes.
+    const QImage backdrop = result->shown();
+    const QByteArray key = boardLayerKey() + QByteArray::number(backdrop.cacheKey());
+    if (key != m_boardLayerKey || m_boardLayer.size() != result->size()) {
+        m_boardLayer = QImage(result->size(), QImage::Format_ARGB32_Premultiplied);
+        m_boardLayer.fill(Qt::transparent);
+        QPainter layer(&m_boardLayer);
+        layer.drawImage(0, 0, backdrop);
+        // Discs and lettering are laid out at the design size and drawn enlarged as outlines,
+        // so they stay sharp at any scale.
+        layer.scale(m_scale, m_scale);
+        paintDiscs(layer);
+        m_boardLayerKey = key;
+    }
+    g.drawImage(0, 0, m_boardLayer);
+}
+
+QByteArray MainWin::boardLayerKey() const
+{
+    QByteArray key;
+    QDataStream out(&key, QIODevice::WriteOnly);
+    out << m_scale << result->size() << yoko << max << sousa[23] << kakuBtn->isChecked() << boardLetteringSet
+        << boardTextSize << (boardLetteringSet ? boardFont : result->font()).key();
+    if (kakuBtn->isChecked()) {
+        out.writeRawData(reinterpret_cast<const char *>(P.data()), int(sizeof(P[0]) * P.size()));
+    } else {
+        for (const DrawnEntry &e : cList)
+            out << e.text << e.red << e.green << e.blue;
+    }
+    return key;
+}
+
+void MainWin::paintDiscs(QPainter &g)
+{
     const BoardGeometry geo = boardGeometry(yoko);
     // Before the first start press the board keeps its own lettering.
     const QFont font = boardLetteringSet ? boardFont : result->font();
     const double size = boardLetteringSet ? boardTextSize : QFontInfo(font).pixelSize();
     DiscPainter disc(g, geo, font, size);
     // Discs below the board's bottom edge would be clipped whole: they are not painted at all.
-    const int room = geo.discsStartingAbove(result->height());
+    const int room = geo.discsStartingAbove(int(std::ceil(result->height() / m_scale)));
 
     if (kakuBtn->isChecked()) {
         const int top = std::min(max, kFlagCount);

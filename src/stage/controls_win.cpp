@@ -67,15 +67,37 @@ void MainWin::MouseMove(int, int y)
 
 void MainWin::intmenu_Action()
 {
-    // A spin, a pause or a roulette left running would complete into the fresh game:
-    // end them before anything is cleared.
+    // A spin, a pause, a roulette or an introduction left running would complete into the fresh
+    // game: end them before anything is cleared.
+    const bool spinning = Stimer->mode() != TimerMode::Off;
+    const bool turning = FindTimer->mode() != TimerMode::Off;
+    const bool introducing = introductionOnShow();
     Stimer->setMode(TimerMode::Off);
     autoTimer->setMode(TimerMode::Off);
     SoundStop(0);
-    if (FindTimer->mode() != TimerMode::Off) {
+    if (turning) {
         FindTimer->setMode(TimerMode::Off);
         SoundStop(2);
         sentakuBtn->setText(caption::kPrizeIdle);
+    }
+    if (introducing)
+        kTime->setMode(TimerMode::Off);
+    if (spinning || turning || introducing) {
+        // What was cut short leaves nothing half shown: the stage is as between draws, with the
+        // last number drawn and its character, or the opening title when none was drawn.
+        const bool drawn = !cList.isEmpty();
+        kPhoto->clearBackdrop();
+        keteibox->hide();
+        No->setVisible(drawn);
+        Noop->setVisible(!drawn);
+        if (drawn) {
+            No->setStageText(cList.last().text);
+            if (lastCharacter >= 0 && lastCharacter < int(hitbox.size()))
+                hitbox[lastCharacter]->show();
+        }
+        TitleDraw();
+        shokaiBtn->setEnabled(true);
+        kakuBtn->setEnabled(drawn);
     }
 
     P.fill(0);
@@ -116,8 +138,14 @@ bool MainWin::KeyDown(const QString &key)
 {
     if (key == QStringLiteral(" ") && sentakuBtn->isEnabled())
         KeihinSelect();
-    if (key == QStringLiteral("\r"))
-        StartBtnpush();
+    if (key == QStringLiteral("\r")) {
+        // A number drawn over a turning roulette is one nobody asked for. An operator used to
+        // stopping with Return stops a manual roulette, as its button does.
+        if (FindTimer->mode() == TimerMode::Off)
+            StartBtnpush();
+        else if (sentakuBtn->isEnabled() && sentakuBtn->text() == caption::kPrizeStop)
+            KeihinSelect();
+    }
     // Letter keys act in upper case too: Caps Lock on the operator's keyboard must not
     // silently disable them.
     const QString letter = key.size() == 1 && key.at(0).isLetter() ? key.toLower() : key;

@@ -137,6 +137,7 @@ void MainWin::completeDraw()
     }
     const int k = std::clamp(pf.random->uniform(0, 3), 0, 3);
     hitbox[k]->show();
+    lastCharacter = k;
 }
 
 void MainWin::autoBox_Action()
@@ -148,7 +149,10 @@ void MainWin::autoBox_Action()
         autoBox->setText(caption::kAutoOn);
         PushSelect();
     } else {
-        startBtn->setEnabled(true);
+        // The toggle may also flip while a roulette turns or a spin slows to its stop (the
+        // settings window and the introduction release it): those keep the start button off.
+        if (FindTimer->mode() == TimerMode::Off && startBtn->text() != caption::kStopping)
+            startBtn->setEnabled(true);
         autoBox->setText(caption::kAutoOff);
     }
 }

@@ -1,5 +1,6 @@
 // The lettering of the big number, the prize caption and the title.
 #include "stage/captions.h"
+#include "stage/layout.h"
 #include "stage/lettering.h"
 #include "stage/mainwin.h"
 
@@ -18,22 +19,23 @@ QString familyOrDefault(const QString &name)
     return name.isEmpty() ? QFont().family() : name;
 }
 
+} // namespace
+
 // A label centres its line box, and fonts differ widely in how much room they leave above
 // the digits; the audience sees the digits, so it is their ink that is set in the middle.
 // The line stands on the label's bottom edge, raised by a margin: the label clips to its
 // contents, and margins cannot reach outside it.
-void centreDigits(StageLabel *label)
+void MainWin::centreNumber()
 {
+    StageLabel *label = No;
     label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     const QFontMetricsF fm(label->font(), label);
     const QRectF ink = fm.tightBoundingRect(QStringLiteral("0123456789"));
-    const double baseline =
-        ink.isEmpty() ? label->height() - fm.descent() : kNumberInkMid - (ink.top() + ink.bottom()) / 2.0;
+    const double baseline = ink.isEmpty() ? label->height() - fm.descent()
+                                          : kNumberInkMid * m_scale - (ink.top() + ink.bottom()) / 2.0;
     const int raise = qRound(label->height() - fm.descent() - baseline);
     label->setContentsMargins(0, 0, 0, std::max(0, raise));
 }
-
-} // namespace
 
 void MainWin::Fontset()
 {
@@ -42,7 +44,7 @@ void MainWin::Fontset()
     QFont f = No->font();
     f.setFamily(familyOrDefault(ownFont ? fontname[1] : fontname[0]));
     No->setFont(f);
-    centreDigits(No);
+    centreNumber();
     QFont k = kText->font();
     k.setFamily(familyOrDefault(fontname[0]));
     kText->setFont(k);
@@ -60,8 +62,8 @@ void MainWin::TextSizeSet()
     boardTextSize = zelvo::boardTextSize(yoko, max, k, factor);
     boardFont = pixelFont(family, boardTextSize, result);
     boardLetteringSet = true;
-    No->setFont(pixelFont(family, numberTextSize(max, k, factor), No));
-    centreDigits(No);
+    setStageFont(No, QFont(family), numberTextSize(max, k, factor));
+    centreNumber();
 }
 
 void MainWin::TitleDraw()
@@ -80,7 +82,8 @@ void MainWin::TitleDraw()
 
 void MainWin::TextPosSet()
 {
-    No->move(No->x(), 200 - numberPosition(sousa[10]));
+    numberTop = 200 - numberPosition(sousa[10]);
+    No->move(No->x(), scaled(numberTop, m_scale));
 }
 
 } // namespace zelvo

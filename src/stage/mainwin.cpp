@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -27,6 +28,7 @@ QPushButton *makeButton(QWidget *parent, const QString &caption, const QRect &re
     auto *b = new QPushButton(caption, parent);
     b->setGeometry(rect);
     b->setFont(pixelFont(QString(), size, b));
+    b->setProperty(kDesignPixels, size);
     b->setCheckable(toggle);
     // Keys belong to the stage: a focused button would take Return and space for itself.
     b->setFocusPolicy(Qt::NoFocus);
@@ -39,6 +41,7 @@ StageLabel *makeLabel(QWidget *parent, const QString &text, const QRect &rect, d
     auto *l = new StageLabel(parent);
     l->setGeometry(rect);
     l->setFont(pixelFont(QString(), size, l, bold));
+    l->setProperty(kDesignPixels, size);
     l->setAlignment(Qt::AlignCenter);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     QPalette pal = l->palette();
@@ -62,10 +65,13 @@ MainWin::MainWin(Platform platform, MenuBar *menuBar) : pf(std::move(platform)),
     buildStage();
     buildControlPanel();
     buildTimers();
+    // A machine that never chose starts at the design size.
+    zoomToScreen = pf.preferences && pf.preferences->zoomToScreen();
     attachMenuHandlers();
 
     const int menuHeight = MenuBar1 ? MenuBar1->sizeHint().height() : 0;
     resize(kDesignWidth, kDesignHeight + menuHeight);
+    view->setGeometry(0, menuHeight, kDesignWidth, kDesignHeight);
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect avail = screen->availableGeometry();
         move(avail.center() - QPoint(width() / 2, height() / 2));
@@ -85,36 +91,40 @@ MainWin::~MainWin()
 
 void MainWin::buildStage()
 {
+    // The main window's layout keeps the room below the menu bar; the stage is not in it, so
+    // that in full screen it can lie under the bar (placeView).
+    m_room = new QWidget(this);
+    setCentralWidget(m_room);
     view = new StageView(this);
     view->setObjectName(QStringLiteral("stage"));
     view->setFocusPolicy(Qt::StrongFocus);
-    view->installEventFilter(this);
-    setCentralWidget(view);
+    if (MenuBar1)
+        MenuBar1->raise();
 
     back = new OvalWidget(view);
-    back->setGeometry(14, 15, 420, 420);
+    back->setGeometry(designRect(StageElement::Back));
     back->setAccessibleName(QStringLiteral("抽選ステージ"));
 
     // Carried by the stage oval: positions relative to it.
-    kText = makeLabel(back, QString(), QRect(0, 313, 420, 107), 28, Qt::white, true);
+    kText = makeLabel(back, QString(), designRect(StageElement::KText), 28, Qt::white, true);
     kText->setWordWrap(true);
     kText->setAccessibleDescription(QStringLiteral("景品名"));
     kPhoto = new PictureCanvas(back);
-    kPhoto->setGeometry(68, 107, 280, 200);
+    kPhoto->setGeometry(designRect(StageElement::KPhoto));
     kPhoto->setAccessibleName(QStringLiteral("景品写真"));
     kPhoto->hide();
-    No = makeLabel(back, QStringLiteral("15"), QRect(0, 98, 420, 315), 200, Qt::white);
+    No = makeLabel(back, QStringLiteral("15"), designRect(StageElement::No), 200, Qt::white);
     No->setAccessibleDescription(QStringLiteral("抽選番号"));
     // An external order's field keeps its line ends in the drawn list, not on the stage.
     No->setOneLine(true);
     No->hide();
     keteibox = new PictureCanvas(back);
-    keteibox->setGeometry(107, 5, 204, 123);
+    keteibox->setGeometry(designRect(StageElement::Keteibox));
     keteibox->setAccessibleName(QStringLiteral("決定"));
     keteibox->hide();
     auto makeHitbox = [&] {
         auto *h = new PictureCanvas(back);
-        h->setGeometry(90, 292, 240, 130);
+        h->setGeometry(designRect(StageElement::Hitbox));
         h->setAccessibleName(QStringLiteral("キャラクター"));
         h->setAttribute(Qt::WA_TransparentForMouseEvents);
         h->hide();
@@ -122,18 +132,20 @@ void MainWin::buildStage()
     };
     hitbox[0] = makeHitbox();
     hitbox[3] = makeHitbox();
-    Noop = makeLabel(back, QStringLiteral("S"), QRect(7, 93, 408, 319), 200, Qt::white);
+    Noop = makeLabel(back, QStringLiteral("S"), designRect(StageElement::Noop), 200, Qt::white);
     Noop->setAccessibleDescription(QStringLiteral("オープニング"));
     hitbox[1] = makeHitbox();
     hitbox[2] = makeHitbox();
 
-    titleboxt[0] = makeLabel(view, QStringLiteral("イベント名"), QRect(0, 592, 800, 84), 80, Qt::black);
+    titleboxt[0] =
+        makeLabel(view, QStringLiteral("イベント名"), designRect(StageElement::Title0), 80, Qt::black);
     titleboxt[0]->setAccessibleDescription(QStringLiteral("イベント名（影）"));
     result = new BoardCanvas(view);
-    result->setGeometry(454, 14, 340, 557);
+    result->setGeometry(designRect(StageElement::Result));
     result->setAccessibleName(QStringLiteral("抽選結果"));
     result->painter = [this](QPainter &g) { result_Paint(g); };
-    titleboxt[1] = makeLabel(view, QStringLiteral("イベント名"), QRect(-6, 592, 800, 84), 80, Qt::white);
+    titleboxt[1] =
+        makeLabel(view, QStringLiteral("イベント名"), designRect(StageElement::Title1), 80, Qt::white);
     titleboxt[1]->setAccessibleDescription(QStringLiteral("イベント名"));
 }
 
@@ -141,13 +153,13 @@ void MainWin::buildControlPanel()
 {
     ContBox = new QWidget(view);
     ContBox->setObjectName(QStringLiteral("ContBox"));
-    ContBox->setGeometry(14, 441, 420, 130);
+    ContBox->setGeometry(designRect(StageElement::ContBox));
     ContBox->setAccessibleName(QStringLiteral("操作パネル"));
 
     // Carried by the control panel: positions relative to it.
-    startBtn = makeButton(ContBox, caption::kFirstPress, QRect(10, 8, 310, 50), 16);
+    startBtn = makeButton(ContBox, caption::kFirstPress, designRect(StageElement::StartBtn), 16);
     startBtn->setObjectName(QStringLiteral("startBtn"));
-    sentakuBtn = makeButton(ContBox, caption::kPrizeIdle, QRect(10, 72, 224, 32), 16);
+    sentakuBtn = makeButton(ContBox, caption::kPrizeIdle, designRect(StageElement::SentakuBtn), 16);
     sentakuBtn->setObjectName(QStringLiteral("sentakuBtn"));
     // Prizes are drawn only once a number has been drawn; the catalogue loads after the first frame.
     sentakuBtn->setEnabled(false);
@@ -161,28 +173,29 @@ void MainWin::buildControlPanel()
                        "QPushButton:disabled { color: #9aa0aa; border-color: #b8bcc4; }");
     startBtn->setStyleSheet(bevel);
     sentakuBtn->setStyleSheet(bevel);
-    fullBtn = makeButton(ContBox, QString(), QRect(355, 80, 24, 24), 11);
+    fullBtn = makeButton(ContBox, QString(), designRect(StageElement::FullBtn), 11);
     fullBtn->setAccessibleName(QStringLiteral("フルスクリーン"));
-    autoBox = makeButton(ContBox, caption::kAutoOff, QRect(327, 8, 80, 24), 12, true);
-    kakuBtn = makeButton(ContBox, caption::kShowNumberOrder, QRect(327, 34, 80, 24), 12, true);
+    autoBox = makeButton(ContBox, caption::kAutoOff, designRect(StageElement::AutoBox), 12, true);
+    kakuBtn = makeButton(ContBox, caption::kShowNumberOrder, designRect(StageElement::KakuBtn), 12, true);
     kakuBtn->setEnabled(false);
-    shokaiBtn = makeButton(ContBox, caption::kIntroduce, QRect(240, 72, 80, 32), 12);
-    setBtn = makeButton(ContBox, QString(), QRect(327, 80, 24, 24), 11);
+    shokaiBtn = makeButton(ContBox, caption::kIntroduce, designRect(StageElement::ShokaiBtn), 12);
+    setBtn = makeButton(ContBox, QString(), designRect(StageElement::SetBtn), 11);
     setBtn->setAccessibleName(QStringLiteral("設定"));
     cwright = makeLabel(ContBox,
                         QStringLiteral("Zelvo %1  ビンゴ抽選プログラム").arg(QStringLiteral(ZELVO_VERSION)),
-                        QRect(3, 113, 415, 17), 11, QColor(0xcc, 0xcc, 0xcc));
-    soundBtn = makeButton(ContBox, QString(), QRect(383, 80, 24, 24), 11);
+                        designRect(StageElement::Cwright), 11, QColor(0xcc, 0xcc, 0xcc));
+    soundBtn = makeButton(ContBox, QString(), designRect(StageElement::SoundBtn), 11);
     soundBtn->setAccessibleName(QStringLiteral("サウンド"));
     for (QPushButton *b : {fullBtn, setBtn, soundBtn})
-        b->setIconSize(QSize(20, 20));
+        b->setIconSize(QSize(kIconSide, kIconSide));
     setBtn->setIcon(QIcon(QPixmap::fromImage(pictures.get(QStringLiteral("deflogo.png")))));
 
     connect(startBtn, &QPushButton::clicked, this, [this] { StartBtnpush(); });
     connect(sentakuBtn, &QPushButton::clicked, this, [this] { sentakuBtn_Action(); });
     connect(fullBtn, &QPushButton::clicked, this, [this] { fullBtn_Action(); });
-    connect(autoBox, &QPushButton::clicked, this, [this] { autoBox_Action(); });
-    connect(kakuBtn, &QPushButton::clicked, this, [this] { kakuBtn_Action(); });
+    // A toggle acts whenever it flips: a click, the accessibility interface, the program itself.
+    connect(autoBox, &QPushButton::toggled, this, [this] { autoBox_Action(); });
+    connect(kakuBtn, &QPushButton::toggled, this, [this] { kakuBtn_Action(); });
     connect(shokaiBtn, &QPushButton::clicked, this, [this] { shokaiBtn_Action(); });
     connect(setBtn, &QPushButton::clicked, this, [this] { setBtn_Action(); });
     connect(soundBtn, &QPushButton::clicked, this, [this] { soundBtn_Action(); });
@@ -218,8 +231,22 @@ void MainWin::attachMenuHandlers()
     attach(u"howto", &MainWin::howto_Action);
     attach(u"howmake", &MainWin::howmake_Action);
     attach(u"howmail", &MainWin::howmail_Action);
+    if (QAction *zoom = MenuBar1->item(QStringLiteral("zoommenu"))) {
+        zoom->setChecked(zoomToScreen);
+        connect(zoom, &QAction::toggled, this, [this](bool on) { zoommenu_Action(on); });
+    }
     if (QAction *quit = MenuBar1->item(QStringLiteral("FileQuit")))
         connect(quit, &QAction::triggered, qApp, &QApplication::quit, Qt::QueuedConnection);
+    // Qt turns off the shortcuts of a hidden menu bar (full screen, def.txt's hidden bar): the
+    // window carries them too, so they work whether the bar shows or not.
+    for (QAction *menu : MenuBar1->actions()) {
+        if (!menu->menu())
+            continue;
+        for (QAction *item : menu->menu()->actions()) {
+            if (!item->shortcut().isEmpty())
+                addAction(item);
+        }
+    }
 }
 
 QColor MainWin::backgroundColor() const
@@ -296,22 +323,35 @@ void MainWin::keyPressEvent(QKeyEvent *event)
 void MainWin::changeEvent(QEvent *event)
 {
     // Every way into full screen passes here: the button, the menu, def.txt, the keys, the desktop.
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
         keepScreenAwake(isFullScreenFlag());
+        // However full screen ends, the window gets its menus back, as the button gives them.
+        const auto *change = static_cast<QWindowStateChangeEvent *>(event);
+        if (change->oldState().testFlag(Qt::WindowFullScreen) && !isFullScreenFlag())
+            setMenuBarShown(true);
+        placeView();
+    }
     QMainWindow::changeEvent(event);
 }
 
 bool MainWin::eventFilter(QObject *watched, QEvent *event)
 {
+    // The application's filter sees every event once: the stage is laid out once per resize.
     if (watched == view && event->type() == QEvent::Resize && m_opened)
         Event_Resized();
+    if (watched == m_room && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        placeView();
     if (watched == view && event->type() == QEvent::Paint && !m_firstFramePainted) {
         m_firstFramePainted = true;
         // Queued behind the paint, so it runs once the whole frame has been flushed.
         QMetaObject::invokeMethod(
             this, [this] { afterFirstFrame(); }, Qt::QueuedConnection);
     }
-    if (event->type() == QEvent::MouseMove && isFullScreenFlag() && isActiveWindow()) {
+    // Only moves over the stage window count: an open menu is a window of its own that may
+    // reach far below the top band, and the bar must stay up under it.
+    auto *over = qobject_cast<QWidget *>(watched);
+    if (event->type() == QEvent::MouseMove && isFullScreenFlag() && isActiveWindow() && over &&
+        over->window() == this && !QApplication::activePopupWidget()) {
         auto *me = static_cast<QMouseEvent *>(event);
         const QPoint p = mapFromGlobal(me->globalPosition().toPoint());
         MouseMove(p.x(), p.y());

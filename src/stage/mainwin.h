@@ -84,6 +84,8 @@ public:
     QFont boardFont;
     double boardTextSize = 0;
     bool boardLetteringSet = false;
+    // The character picture that greeted the last draw, -1 before any.
+    int lastCharacter = -1;
 
     // --- construction, window properties, event routing (stage/mainwin.cpp) ---
     // The window's own properties that belong to the stage state.
@@ -108,12 +110,27 @@ public:
 
     // --- re-centring on resize (stage/layout_win.cpp) ---
     void Event_Resized();
+    // Layouts done so far: one per size change is enough (watched by tests and the benchmark).
+    int layoutPasses = 0;
+    // The stage enlarged to fill the window (menu item zoommenu), remembered for the user.
+    bool zoomToScreen = false;
+    void setZoomToScreen(bool on);
+    // The menu item: the choice is kept for the user, then the stage follows it.
+    void zoommenu_Action(bool on);
+    // How much the stage is enlarged now: 1 at its design size.
+    double stageScale() const { return m_scale; }
+    // Sets a stage element's font at a size given at the design size; it follows the scale.
+    void setStageFont(QWidget *element, QFont font, double designPixels);
+    // The number's top inside the oval at the design size (TextPosSet).
+    int numberTop = 98;
 
     // --- lettering of the number, the prize caption and the title (stage/lettering_win.cpp) ---
     void Fontset();
     void TextSizeSet();
     void TitleDraw();
     void TextPosSet();
+    // Sets the number's digits in the middle of the oval for its font and size.
+    void centreNumber();
 
     // --- draw engine (stage/draw_win.cpp) ---
     void StartBtnpush();
@@ -134,6 +151,12 @@ public:
     void Cls();
     // The paint event of result: the view that kakuBtn names, from the drawn list and flags.
     void result_Paint(QPainter &g);
+    // The discs of the view that kakuBtn names, laid out at the design size.
+    void paintDiscs(QPainter &g);
+    // Everything the discs show, so an enlarged board redraws them only when it changes.
+    QByteArray boardLayerKey() const;
+    QImage m_boardLayer;
+    QByteArray m_boardLayerKey;
     // Repaints the board and gives its description the numbers it now shows.
     void refreshBoard();
     // The board follows the toggle, so its caption always names the other view.
@@ -224,6 +247,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -235,6 +259,15 @@ private:
     void attachMenuHandlers();
     // Runs once the first frame of the stage is on screen (stage/mainwin.cpp).
     void afterFirstFrame();
+    // The stage covers the whole window in full screen, where the menu bar lies over its top
+    // band; in a window it takes the room below the bar (stage/layout_win.cpp).
+    void placeView();
+    // Every element's size, lettering, rim and pictures at the current scale.
+    void scaleElements();
+
+    // What the main window's own layout leaves below the menu bar.
+    QWidget *m_room = nullptr;
+    double m_scale = 1.0;
 
     bool m_opened = false;
     bool m_screenAwake = false;

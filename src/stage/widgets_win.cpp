@@ -18,13 +18,22 @@ void OvalWidget::setFillColor(const QColor &color)
     update();
 }
 
+void OvalWidget::setRim(double width)
+{
+    if (width == m_rim)
+        return;
+    m_rim = width;
+    update();
+}
+
 void OvalWidget::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::white, 3));
+    p.setPen(QPen(Qt::white, m_rim));
     p.setBrush(m_fill);
-    p.drawEllipse(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    const double half = m_rim / 2;
+    p.drawEllipse(QRectF(rect()).adjusted(half, half, -half, -half));
 }
 
 PictureCanvas::PictureCanvas(QWidget *parent) : QWidget(parent) {}
@@ -38,17 +47,41 @@ void PictureCanvas::setBackdrop(const QImage &image)
     update();
 }
 
+void PictureCanvas::setScale(double scale)
+{
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    m_scaled = QImage();
+    update();
+}
+
+QImage PictureCanvas::shown() const
+{
+    if (m_backdrop.isNull() || m_scale == 1.0)
+        return m_backdrop;
+    if (m_scaled.isNull() || m_scaledKey != m_backdrop.cacheKey()) {
+        const QSize size(std::max(1, qRound(m_backdrop.width() * m_scale)),
+                         std::max(1, qRound(m_backdrop.height() * m_scale)));
+        m_scaled = m_backdrop.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_scaledKey = m_backdrop.cacheKey();
+    }
+    return m_scaled;
+}
+
 void PictureCanvas::paintEvent(QPaintEvent *)
 {
     if (m_backdrop.isNull())
         return;
     QPainter p(this);
-    p.drawImage(0, 0, m_backdrop);
+    p.drawImage(0, 0, shown());
 }
 
 void BoardCanvas::paintEvent(QPaintEvent *event)
 {
-    PictureCanvas::paintEvent(event);
+    // Enlarged, the painter draws the backdrop with the discs, in one picture.
+    if (!painter || scale() == 1.0)
+        PictureCanvas::paintEvent(event);
     if (painter) {
         QPainter p(this);
         painter(p);
@@ -95,7 +128,12 @@ void StageView::setPaintsColor(bool on)
 void StageView::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), m_paintColor || m_backdrop.isNull() ? m_color : QColor(Qt::white));
+    // A backdrop that covers the window opaquely leaves nothing of the colour to see: on a 4K
+    // screen filling first would cost as much as the backdrop itself.
+    const bool covered = !m_backdrop.isNull() && !m_backdrop.hasAlphaChannel() &&
+                         m_backdrop.width() >= width() && m_backdrop.height() >= height();
+    if (!covered)
+        p.fillRect(rect(), m_paintColor || m_backdrop.isNull() ? m_color : QColor(Qt::white));
     if (!m_backdrop.isNull())
         p.drawImage(0, 0, m_backdrop);
 }

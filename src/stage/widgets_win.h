@@ -16,15 +16,20 @@ public:
     explicit OvalWidget(QWidget *parent = nullptr);
     QColor fillColor() const { return m_fill; }
     void setFillColor(const QColor &color);
+    // The white rim's width, which grows with the stage.
+    double rim() const { return m_rim; }
+    void setRim(double width);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QColor m_fill;
+    double m_rim = 3.0;
 };
 
-// A canvas showing one picture from its top-left corner at the picture's own size.
+// A canvas showing one picture from its top-left corner at the picture's own size, times the
+// stage's scale.
 class PictureCanvas : public QWidget
 {
     Q_OBJECT
@@ -35,6 +40,10 @@ public:
     void clearBackdrop() { setBackdrop(QImage()); }
     // Counts every setBackdrop and clearBackdrop: whether anyone has changed the canvas since.
     quint64 changes() const { return m_changes; }
+    double scale() const { return m_scale; }
+    void setScale(double scale);
+    // The picture as painted: the backdrop itself, or a copy smoothly resampled to the scale.
+    QImage shown() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -42,9 +51,14 @@ protected:
 private:
     QImage m_backdrop;
     quint64 m_changes = 0;
+    double m_scale = 1.0;
+    // Resampled once per picture and scale, not at every paint.
+    mutable QImage m_scaled;
+    mutable qint64 m_scaledKey = 0;
 };
 
-// A canvas with a backdrop over which a painter function draws (the results board).
+// A canvas with a backdrop over which a painter function draws (the results board). Enlarged,
+// the painter draws the backdrop too.
 class BoardCanvas : public PictureCanvas
 {
     Q_OBJECT
@@ -94,6 +108,9 @@ private:
     QImage m_backdrop;
     bool m_paintColor = true;
 };
+
+// The property that holds an element's lettering size at the design size, for the zoom.
+inline constexpr char kDesignPixels[] = "zelvoDesignPixels";
 
 // Fonts in pixels with fractions kept, as the stage's sizes are given.
 QFont pixelFont(const QString &family, double pixels, const QWidget *widget, bool bold = false);

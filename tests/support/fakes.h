@@ -2,6 +2,7 @@
 
 #include "platform/dialogs_win.h"
 #include "platform/media_win.h"
+#include "platform/preferences.h"
 #include "platform/screensaver.h"
 
 #include <QSet>
@@ -130,6 +131,25 @@ public:
     }
     bool held = false;
     QStringList log;
+};
+
+// The user's choices in memory; a failing one refuses to keep them.
+class MemoryPreferences : public Preferences
+{
+public:
+    bool zoomToScreen() const override { return zoom; }
+    bool setZoomToScreen(bool on) override
+    {
+        ++writes;
+        if (failing)
+            return false;
+        zoom = on;
+        return true;
+    }
+
+    bool zoom = false;
+    bool failing = false;
+    int writes = 0;
 };
 
 } // namespace zelvo::test

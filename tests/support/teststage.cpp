@@ -76,6 +76,7 @@ MainWin &TestStage::open(bool show)
                EventFolder(m_dir.path()),
                path(QStringLiteral("help"))};
     p.screenSaver = &screenSaver;
+    p.preferences = &preferences;
     if (!realPhotoLane)
         p.photoLane = &photoLane;
     m_win = std::make_unique<MainWin>(p, new MenuBar);

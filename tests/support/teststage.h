@@ -44,6 +44,7 @@ public:
     RecordingDialogs dialogs;
     RecordingBrowser browser;
     RecordingScreenSaver screenSaver;
+    MemoryPreferences preferences;
     // Decodes every photo at once unless held; realPhotoLane lets the stage use its thread.
     ManualPhotoLane photoLane;
     bool realPhotoLane = false;
