@@ -161,6 +161,7 @@ int main(int argc, char *argv[])
 
     {
         TestStage t;
+        t.realPhotoLane = true;
         MainWin &w = t.open();
         fillFolder(t, 6, jpegPhoto(kPrizePhotoSize, false));
         printLoad("6 photos of 280 x 200", measureLoad(w));
@@ -172,6 +173,7 @@ int main(int argc, char *argv[])
     const QByteArray progressive = jpegPhoto(camera, true);
     {
         TestStage t;
+        t.realPhotoLane = true;
         MainWin &w = t.open();
         fillFolder(t, many, baseline);
         std::printf("\n%d photos of %d x %d, %.1f MB each (baseline JPEG)\n", many, camera.width(),
@@ -201,6 +203,7 @@ int main(int argc, char *argv[])
     }
     {
         TestStage t;
+        t.realPhotoLane = true;
         t.writeBytes(QStringLiteral("item/1-P_1.jpg"), progressive);
         const QString one = t.path(QStringLiteral("item/1-P_1.jpg"));
         std::printf("\n%-44s %8.2f ms  (%.1f MB file)\n", "one progressive 4000 x 3000, top-left corner",

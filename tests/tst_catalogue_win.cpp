@@ -1,12 +1,14 @@
 #include "platform/textcodec.h"
 #include "prizes/catalogue.h"
 #include "prizes/photos.h"
+#include "support/jpegbytes.h"
 #include "support/teststage.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <sys/stat.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -68,7 +70,11 @@ private Q_SLOTS:
     void photoFoundUnderListedName();
     void photoKeepsTopLeftCorner_data();
     void photoKeepsTopLeftCorner();
+    void photoCornerAtShownSize_data();
+    void photoCornerAtShownSize();
     void photosArriveWithoutBeingAsked();
+    void keptPhotosStayBounded();
+    void specialFilesAreNoPhotos();
     void namesInShiftJisBytes();
 };
 
@@ -324,6 +330,11 @@ void TestCatalogue::photoKeepsTopLeftCorner_data()
     QTest::newRow("truncated jpeg header")
         << pictureBytes(cornerPhoto({400, 300}), "JPEG").left(40) << QSize();
     QTest::newRow("empty file") << QByteArray() << QSize();
+    // 12000 × 9000: a 108-megapixel phone photo; its corner is a few rows of decoding.
+    QTest::newRow("108 megapixels") << tallerJpeg(cornerPhoto({12000, 208}), 9000, false) << QSize(280, 200);
+    // 216 000 000 pixels of coefficients held at once: more than a stage may spend.
+    QTest::newRow("progressive beyond memory")
+        << tallerJpeg(cornerPhoto({12000, 208}), 18000, true) << QSize();
 }
 
 void TestCatalogue::photoKeepsTopLeftCorner()
@@ -339,6 +350,39 @@ void TestCatalogue::photoKeepsTopLeftCorner()
         return;
     // All of it from the red corner (JPEG blurs colours a little, most at the cut).
     for (const QPoint p : {QPoint(0, 0), QPoint(photo.width() - 6, photo.height() - 6)}) {
+        const QColor c = photo.pixelColor(p);
+        QVERIFY2(c.red() > 200 && c.blue() < 60, qPrintable(c.name()));
+    }
+}
+
+void TestCatalogue::photoCornerAtShownSize_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("shownAs");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("camera jpeg at half size")
+        << pictureBytes(cornerPhoto({1600, 1200}), "JPEG") << QSize(140, 100) << QSize(140, 100);
+    QTest::newRow("camera jpeg at twice the size")
+        << pictureBytes(cornerPhoto({1600, 1200}), "JPEG") << QSize(560, 400) << QSize(560, 400);
+    QTest::newRow("small png at half size")
+        << pictureBytes(cornerPhoto({100, 60}), "PNG") << QSize(140, 100) << QSize(50, 30);
+    QTest::newRow("108 megapixels at half size")
+        << tallerJpeg(cornerPhoto({12000, 208}), 9000, false) << QSize(140, 100) << QSize(140, 100);
+}
+
+void TestCatalogue::photoCornerAtShownSize()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, shownAs);
+    QFETCH(QSize, size);
+
+    TestStage t;
+    t.writeBytes(QStringLiteral("item/1-A_2.jpg"), bytes);
+    const QImage photo = loadPrizePhoto(t.path(QStringLiteral("item/1-A_2.jpg")), shownAs);
+    QCOMPARE(photo.size(), size);
+    // The corner only, scaled: red up to the cut.
+    for (const QPoint p : {QPoint(0, 0), QPoint(photo.width() - 4, photo.height() - 4)}) {
         const QColor c = photo.pixelColor(p);
         QVERIFY2(c.red() > 200 && c.blue() < 60, qPrintable(c.name()));
     }
@@ -369,6 +413,54 @@ void TestCatalogue::photosArriveWithoutBeingAsked()
     QCOMPARE(w.kp.size(), 20);
     for (int i = 0; i < 20; ++i)
         QCOMPARE(w.kp.at(i).size(), QSize(20 + i, 10));
+}
+
+void TestCatalogue::keptPhotosStayBounded()
+{
+    TestStage t;
+    const int count = PhotoShelf::kMaxKept + 40;
+    for (int i = 0; i < count; ++i)
+        writePhoto(t, QStringLiteral("%1-P_1.png").arg(i + 100), QSize(10 + i, 10));
+    MainWin &w = t.open();
+    const auto kept = [&] {
+        return std::count_if(w.kp.cbegin(), w.kp.cend(), [](const QImage &i) { return !i.isNull(); });
+    };
+    // As many as may be kept, in catalogue order; the others when the stage asks for them.
+    QCOMPARE(t.photoLane.decoded.size(), PhotoShelf::kMaxKept);
+    QCOMPARE(kept(), PhotoShelf::kMaxKept);
+    QVERIFY(!w.photoShelf->has(count - 1));
+    w.photoShelf->photo(0); // A photo on show is used again
+    w.photoShelf->want({count - 1, count - 2});
+    QCOMPARE(kept(), PhotoShelf::kMaxKept);
+    QCOMPARE(w.photoShelf->photo(count - 1).width(), 10 + count - 1);
+    QCOMPARE(w.photoShelf->photo(count - 2).width(), 10 + count - 2);
+    // The least recently used went.
+    QVERIFY(w.photoShelf->has(0));
+    QVERIFY(!w.photoShelf->has(1) && !w.photoShelf->has(2));
+    QCOMPARE(w.photoShelf->nearest(1).width(), 10);
+}
+
+void TestCatalogue::specialFilesAreNoPhotos()
+{
+    TestStage t;
+    t.realPhotoLane = true;
+    writePhoto(t, QStringLiteral("1-A_2.png"), QSize(30, 20));
+    QDir().mkpath(t.path(QStringLiteral("item")));
+    // A FIFO without a writer: opening it for reading would wait for ever.
+    QCOMPARE(::mkfifo(QFile::encodeName(t.path(QStringLiteral("item/2-B_2.jpg"))).constData(), 0600), 0);
+    QDir().mkpath(t.path(QStringLiteral("item/3-C_2.jpg")));
+    QVERIFY(loadPrizePhoto(t.path(QStringLiteral("item/2-B_2.jpg"))).isNull());
+    QVERIFY(loadPrizePhoto(t.path(QStringLiteral("item/3-C_2.jpg"))).isNull());
+
+    MainWin &stage = t.open();
+    QCOMPARE(stage.kList.size(), 3);
+    QTRY_COMPARE(stage.photoShelf->pending(), 0);
+    QCOMPARE(stage.kp.at(0).size(), QSize(30, 20));
+    QVERIFY(stage.kp.at(1).isNull() && stage.kp.at(2).isNull());
+    afterANumber(stage);
+    stage.KeihinSelect();
+    t.advance(2900);
+    QCOMPARE(stage.FindTimer->mode(), TimerMode::Off);
 }
 
 QTEST_MAIN(TestCatalogue)

@@ -80,6 +80,7 @@ private Q_SLOTS:
     void closingRestoresOpeningTimer();
     void pressWhileRunningBringsNextSooner();
     void photosReadFromFolderAtEachStep();
+    void stepsNeverWaitForAPhoto();
     void oneFewerAfterLastPieceHandedOut();
     void emptyCatalogueClosesAtOnce();
     void prizeDrawEndsIntroduction();
@@ -212,6 +213,27 @@ void TestIntro::photosReadFromFolderAtEachStep()
     t.advance(1000);
     QVERIFY(w.kPhoto->backdrop().isNull());
     QCOMPARE(w.kText->stageText(), QStringLiteral("B\r1"));
+}
+
+void TestIntro::stepsNeverWaitForAPhoto()
+{
+    TestStage t;
+    t.photoLane.setHeld(true);
+    MainWin &w = openWithPrizes(t, {"1-A_1.png", "2-B_1.png", "3-C_1.png"}, 0);
+    QVERIFY(t.photoLane.runNext()); // A, as at the load
+    w.shokaiBtn_Action();
+    // A is read again from the folder before its step.
+    QCOMPARE(t.photoLane.waiting(), (QStringList{"1-A_1.png", "2-B_1.png", "3-C_1.png"}));
+    t.advance(100);
+    QCOMPARE(rowShown(w), 0); // the copy of the load, until the new reading is in
+    QCOMPARE(t.photoLane.waiting(), (QStringList{"2-B_1.png", "1-A_1.png", "3-C_1.png"}));
+    t.advance(1000);
+    QCOMPARE(w.kText->stageText(), QStringLiteral("B\r1"));
+    QCOMPARE(rowShown(w), -1); // not in yet: the canvas waits, and the stage does not
+    QCOMPARE(t.photoLane.waiting().value(0), QStringLiteral("2-B_1.png"));
+    QVERIFY(t.photoLane.runNext());
+    QCOMPARE(rowShown(w), 1);
+    QCOMPARE(t.photoLane.decoded, (QStringList{"1-A_1.png", "2-B_1.png"}));
 }
 
 void TestIntro::oneFewerAfterLastPieceHandedOut()

@@ -1,6 +1,8 @@
 // Theme folders and the message table, without the stage.
 #include "media/messages.h"
+#include "media/picturecache.h"
 #include "media/themefolder.h"
+#include "support/jpegbytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +15,7 @@ class TestMedia : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void backgroundAboveOldCeiling();
     void findsThemeFolder_data();
     void findsThemeFolder();
     void table_data();
@@ -102,6 +105,27 @@ void TestMedia::lineForKey()
     QFETCH(QString, key);
     QFETCH(QString, line);
     QCOMPARE(messageLine(QStringLiteral("おめでとう\nもう一回\n\n"), key), line);
+}
+
+void TestMedia::backgroundAboveOldCeiling()
+{
+    // 12000 × 9000, a 108-megapixel phone photo: read at a reduced scale, it costs little.
+    QImage source(12000, 208, QImage::Format_RGB32);
+    source.fill(Qt::red);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("back.jpg"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(test::tallerJpeg(source, 9000, false));
+    f.close();
+    PictureCache cache;
+    const QImage back = cache.get(path, PictureCache::Kind::Background);
+    QVERIFY(!back.isNull());
+    QVERIFY(back.width() <= PictureCache::kMaxBackgroundSide &&
+            back.height() <= PictureCache::kMaxBackgroundSide);
+    QCOMPARE(double(back.width()) / back.height(), 12000.0 / 9000);
+    const QColor top = back.pixelColor(back.width() / 2, 2);
+    QVERIFY2(top.red() > 200 && top.green() < 60, qPrintable(top.name()));
 }
 
 QTEST_GUILESS_MAIN(TestMedia)

@@ -3,6 +3,7 @@
 #include "platform/eventfolder.h"
 #include "platform/files.h"
 #include "platform/mediafiles.h"
+#include "platform/photolane.h"
 #include "platform/random.h"
 #include "platform/screensaver.h"
 #include "platform/textcodec.h"
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
+#include <atomic>
+#include <future>
 #include <limits>
 #include <mutex>
 #include <random>
@@ -56,6 +59,7 @@ private Q_SLOTS:
     void recognisesWaveFiles_data();
     void recognisesWaveFiles();
     void screenSaverWithoutBusIsQuiet();
+    void quitLeavesAStuckPhotoBehind();
     void listsNamesThatAreNotUtf8();
     void durableLogWritesOnlyItsOwnFile_data();
     void durableLogWritesOnlyItsOwnFile();
@@ -475,6 +479,34 @@ void TestPlatform::durableLogWritesOnlyItsOwnFile()
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("keep"));
     QVERIFY(!QFileInfo::exists(tmp.filePath(QStringLiteral("made-through-link.txt"))));
+}
+
+void TestPlatform::quitLeavesAStuckPhotoBehind()
+{
+    // A photo on a share that never answers: quitting waits a moment, then goes on without it.
+    auto entered = std::make_shared<std::atomic<bool>>(false);
+    std::promise<void> answer;
+    std::shared_future<void> answered = answer.get_future().share();
+    QObject context;
+    int delivered = 0;
+    {
+        auto queue = std::make_shared<PhotoQueue>(
+            &context,
+            [entered, answered](const QString &) {
+                *entered = true;
+                answered.wait();
+                return QImage();
+            },
+            [&delivered](const PhotoJob &, const QImage &) { ++delivered; });
+        ThreadPhotoLane lane;
+        lane.attach(queue);
+        queue->replace({PhotoJob{1, 0, QStringLiteral("stuck.jpg")}});
+        lane.wake();
+        QTRY_VERIFY(entered->load());
+    }
+    answer.set_value();
+    QTest::qWait(0);
+    QCOMPARE(delivered, 0);
 }
 
 QTEST_GUILESS_MAIN(TestPlatform)

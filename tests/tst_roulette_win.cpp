@@ -79,6 +79,9 @@ private Q_SLOTS:
     void emptyCatalogueSaysNoPrizes();
     void endsWhileKMaxIsZero();
     void resetToEmptyFolderEndsRoulette();
+    void stepsNeverWaitForAPhoto();
+    void resultPhotoShownWhenItArrives_data();
+    void resultPhotoShownWhenItArrives();
 };
 
 void TestRoulette::walkOverEveryR_data()
@@ -376,6 +379,68 @@ void TestRoulette::resetToEmptyFolderEndsRoulette()
     QVERIFY(!w.sentakuBtn->isEnabled()); // as the reset left it, until a number is drawn
     QVERIFY(w.startBtn->isEnabled());
     QCOMPARE(prizeSoundLog(t).last(), QStringLiteral("stop sound/sound_k1.wav"));
+}
+
+void TestRoulette::stepsNeverWaitForAPhoto()
+{
+    TestStage t;
+    t.photoLane.setHeld(true);
+    MainWin &w = openWithPrizes(t, {"1-A_1.png", "2-B_1.png", "3-C_1.png", "4-D_1.png"}, 1, 0);
+    QCOMPARE(t.photoLane.waiting(), (QStringList{"1-A_1.png", "2-B_1.png", "3-C_1.png", "4-D_1.png"}));
+    QVERIFY(t.photoLane.runNext());
+    t.dice.setLenient(false);
+    t.dice.push({0, 0, 0});
+    for (int i = 0; i < 24; ++i)
+        t.dice.push(2); // C
+    t.dice.push(3);     // D decides
+
+    w.KeihinSelect();
+    // Every row is drawn at the press; the loader takes the result first, then the steps' photos.
+    QCOMPARE(t.dice.asked().size(), 3 + 25);
+    QCOMPARE(t.photoLane.waiting(), (QStringList{"4-D_1.png", "3-C_1.png", "2-B_1.png"}));
+    t.advance(20);
+    QCOMPARE(rowShown(w), 0); // C is not in: A, the only photo decoded, stands in
+    QVERIFY(t.photoLane.runNext());
+    t.advance(28);
+    QCOMPARE(rowShown(w), 3); // D is now nearer C than A
+    t.advance(2900 - 48);
+    QCOMPARE(w.FindTimer->mode(), TimerMode::Off);
+    QCOMPARE(rowShown(w), 3);
+    QCOMPARE(w.kText->stageText(), QStringLiteral("D\r終了！"));
+    // Nothing was decoded but what the lane ran.
+    QCOMPARE(t.photoLane.decoded, (QStringList{"1-A_1.png", "4-D_1.png"}));
+    QVERIFY(t.dice.faults().isEmpty());
+}
+
+void TestRoulette::resultPhotoShownWhenItArrives_data()
+{
+    QTest::addColumn<bool>("numberSpinFirst");
+    QTest::newRow("photo arrives on the decided stage") << false;
+    QTest::newRow("a number spin has cleared the stage") << true;
+}
+
+void TestRoulette::resultPhotoShownWhenItArrives()
+{
+    QFETCH(bool, numberSpinFirst);
+
+    TestStage t;
+    t.photoLane.setHeld(true);
+    MainWin &w = openWithPrizes(t, {"1-A_2.png", "2-B_2.png"}, 1, 1);
+    t.dice.push({0, 0, 0, 1});
+    w.KeihinSelect();
+    t.advance(100);
+    QCOMPARE(rowShown(w), -1); // nothing decoded yet, nothing to stand in
+    pressSpace(w);
+    t.dice.push(1);
+    t.advance(100);
+    QCOMPARE(w.FindTimer->mode(), TimerMode::Off);
+    QCOMPARE(w.kText->stageText(), QStringLiteral("B\r残り 1"));
+    QCOMPARE(rowShown(w), -1);
+    QCOMPARE(t.photoLane.waiting().value(0), QStringLiteral("2-B_2.png"));
+    if (numberSpinFirst)
+        w.StartBtnpush();
+    t.photoLane.runAll();
+    QCOMPARE(rowShown(w), numberSpinFirst ? -1 : 1);
 }
 
 QTEST_MAIN(TestRoulette)

@@ -2,6 +2,7 @@
 
 #include "platform/pictures.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -16,17 +17,22 @@ QImage capped(const QImage &image, int side)
     return image.copy(0, 0, std::min(image.width(), side), std::min(image.height(), side));
 }
 
-// A background larger than any window is decoded at a reduced size: a camera's 48-megapixel
+// A background larger than any window is decoded at a reduced size: a camera's 108-megapixel
 // photo then needs neither a second of decoding nor more memory than the decoder allows.
 QImage loadBackground(const QString &path)
 {
-    QImageReader reader(path);
+    const std::unique_ptr<QFile> file = openRegularFile(path);
+    if (!file)
+        return {};
+    const PictureHeader header = readPictureHeader(file.get());
+    QImageReader reader(file.get());
     reader.setAutoTransform(false);
     const QSize size = reader.size();
-    if (!size.isValid())
-        return loadPicture(path);
-    if (tooLargeToDecode(size))
+    // Only a picture that cannot be read at a reduced scale cheaply meets the ceiling.
+    if (header.partialDecodeBytes > kMaxDecodeBytes)
         return {};
+    if (!size.isValid())
+        return reader.read();
     // Halving steps, which a JPEG decoder takes almost for free.
     int shift = 0;
     while (std::max(size.width(), size.height()) >> shift > PictureCache::kMaxBackgroundSide)

@@ -3,6 +3,10 @@
 #include <QHash>
 #include <QImage>
 #include <QString>
+#include <memory>
+
+class QFile;
+class QIODevice;
 
 namespace zelvo {
 
@@ -16,6 +20,26 @@ inline bool tooLargeToDecode(QSize size)
 {
     return size.isValid() && qint64(size.width()) * size.height() > kMaxPicturePixels;
 }
+
+// What a decoder must hold in memory at once to read part of a picture or read it at a
+// reduced scale. A baseline JPEG streams row by row, so any size costs next to nothing; a
+// progressive JPEG holds every coefficient of the whole picture; other formats decode whole.
+// The device is left where it was.
+qint64 partialDecodeBytes(QIODevice *device, const QSize &size);
+// The picture's size and partialDecodeBytes, from its header; the device is left where it was.
+// Call it before a QImageReader reads from the device: the reader keeps its own place in it.
+struct PictureHeader
+{
+    QSize size;
+    qint64 partialDecodeBytes = 0;
+};
+PictureHeader readPictureHeader(QIODevice *device);
+// More than this for one picture would exhaust the memory of a small machine.
+constexpr qint64 kMaxDecodeBytes = 256LL * 1024 * 1024;
+
+// The file opened for reading only when it is a regular file, without ever waiting on it:
+// a FIFO or a device named like a picture would block an open or a read for ever.
+std::unique_ptr<QFile> openRegularFile(const QString &path);
 
 // Opens a picture file; a null image when it is missing or cannot be decoded. Refuses
 // pictures so large that decoding them would stall the stage.

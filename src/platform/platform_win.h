@@ -3,6 +3,7 @@
 #include "platform/dialogs_win.h"
 #include "platform/eventfolder.h"
 #include "platform/media_win.h"
+#include "platform/photolane.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
 #include "platform/screensaver.h"
@@ -27,6 +28,8 @@ struct Platform
     QString helpFolder;
     // Held while the stage is in full screen; none keeps the desktop's own way.
     ScreenSaver *screenSaver = nullptr;
+    // Where prize photos are decoded; none: a worker thread of the stage's own.
+    PhotoLane *photoLane = nullptr;
     // The user's own choices; none keeps every one at its default and remembers nothing.
     Preferences *preferences = nullptr;
     // The wall clock, for the times the draw journal and the draw record keep.

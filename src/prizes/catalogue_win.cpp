@@ -63,9 +63,27 @@ void MainWin::SetKP()
         if (row.pictureIndex >= 0)
             paths[row.pictureIndex] = prizePhotoPath(pf.folder, row);
     }
-    if (!photoShelf)
-        photoShelf = std::make_shared<PhotoShelf>();
+    // Picks made for the old list mean nothing in the new one.
+    rouletteAhead.clear();
+    kPhotoAwaits = -1;
+    if (!photoShelf) {
+        photoShelf = std::make_shared<PhotoShelf>(pf.photoLane);
+        photoShelf->arrived = [this](int index) {
+            if (index == kPhotoAwaits && kPhoto->changes() == kPhotoAwaitsFrom) {
+                kPhotoAwaits = -1;
+                kPhoto->setBackdrop(photoShelf->photo(index));
+            }
+        };
+    }
     photoShelf->load(&kp, paths);
+}
+
+void MainWin::showPrizePhoto(int index)
+{
+    const bool in = photoShelf && photoShelf->has(index);
+    kPhoto->setBackdrop(in ? photoShelf->photo(index) : QImage());
+    kPhotoAwaits = in ? -1 : index;
+    kPhotoAwaitsFrom = kPhoto->changes();
 }
 
 QString MainWin::Cnvmoji(const QString &text)

@@ -36,6 +36,10 @@ void MainWin::shokaiBtn_Action()
     autoBox->setChecked(false);
     autoBox->setText(caption::kAutoOff);
     kTime->setMode(sousa[0] == 0 ? TimerMode::Multiple : TimerMode::Single);
+    // Each step shows its photo as the file is now, read ahead of the step; later steps ask
+    // for the next one.
+    if (first && kMax > 0 && kMax <= kList.size() && photoShelf)
+        photoShelf->refresh({kList.at(kList.size() - kMax).pictureIndex});
 }
 
 void MainWin::kTime_Action()
@@ -45,10 +49,16 @@ void MainWin::kTime_Action()
     const int row = int(kList.size()) - kMax;
     if (kMax > 0 && row >= 0) {
         const PrizeRow &prize = kList.at(row);
-        // From the folder, not kp: a photo changed since the load shows as it is now.
-        kPhoto->setBackdrop(loadPrizePhoto(prizePhotoPath(pf.folder, prize)));
+        // Read from the folder again ahead of this step: a photo changed since the load shows
+        // as it is now, once read; until then the one kept from the load.
+        showPrizePhoto(prize.pictureIndex);
         kText->setStageText(displayName(prize) + cr + prize.countText);
         --kMax;
+        if (kMax > 0 && photoShelf)
+            photoShelf->refresh({kList.at(kList.size() - kMax).pictureIndex});
+        // The photo on show, when still awaited, before the next one.
+        if (kPhotoAwaits >= 0 && photoShelf)
+            photoShelf->want({kPhotoAwaits});
         kPhoto->repaint();
         return;
     }

@@ -69,6 +69,21 @@ void MainWin::KeihinSelect()
     }
     autoTimer->setMode(TimerMode::Off);
     tMax = totalCount(kList);
+    // An automatic roulette draws all its rows now, in the order its steps use them, so that
+    // the loader decodes their photos in that order, its result first. A manual one draws each
+    // row at its step, as nobody knows which step will be the last.
+    rouletteAhead.clear();
+    if (sousa[22] == 0) {
+        const QList<int> counts = countValues(kList);
+        for (int i = 0; i < cMax; ++i)
+            rouletteAhead.push_back(pickPrize(sousa[8], counts, tMax, *pf.random));
+    }
+    if (photoShelf && !rouletteAhead.empty()) {
+        QList<int> wanted{kList.at(rouletteAhead.back()).pictureIndex};
+        for (const int row : rouletteAhead)
+            wanted.append(kList.at(row).pictureIndex);
+        photoShelf->want(wanted);
+    }
     kPhoto->show();
     SoundPlay(2);
 }
@@ -85,15 +100,30 @@ void MainWin::FindTimer_Action()
         SoundStop(2);
         return;
     }
-    const int sel = pickPrize(sousa[8], countValues(kList), tMax, *pf.random);
+    int sel = -1;
+    if (!rouletteAhead.empty()) {
+        sel = rouletteAhead.front();
+        rouletteAhead.pop_front();
+    }
+    if (sel < 0 || sel >= kList.size()) {
+        sel = pickPrize(sousa[8], countValues(kList), tMax, *pf.random);
+        if (photoShelf)
+            photoShelf->want({kList.at(sel).pictureIndex});
+    }
     const PrizeRow &picked = kList.at(sel);
-    kPhoto->setBackdrop(photoShelf ? photoShelf->photo(picked.pictureIndex) : kp.value(picked.pictureIndex));
     const QString name = displayName(picked);
     --cMax;
     if (sousa[22] == 0)
         FindTimer->setPeriod(FindTimer->period() + kAutoSlowingMs);
-    if (cMax > 0)
+    if (cMax > 0) {
+        // The stage never waits for a photo while it turns: one not decoded yet is stood in
+        // for by the nearest decoded one in catalogue order.
+        kPhoto->setBackdrop(photoShelf ? photoShelf->nearest(picked.pictureIndex) : QImage());
+        kPhotoAwaits = -1;
         return;
+    }
+    // The result shows its own photo, if need be as soon as it arrives.
+    showPrizePhoto(picked.pictureIndex);
 
     QString text;
     const int count = countValue(picked);

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <array>
+#include <deque>
 #include <memory>
 #include <optional>
 
@@ -220,11 +221,19 @@ public:
     void LoadKeihin();
     void SetKP();
     QString Cnvmoji(const QString &text);
+    // Shows the photo of the entry in kPhoto when the shelf has it; otherwise leaves kPhoto
+    // empty and fills it when the photo arrives, unless the canvas has changed by then.
+    void showPrizePhoto(int index);
+    // The photo entry kPhoto waits for, and the canvas's change count when it began to wait.
+    int kPhotoAwaits = -1;
+    quint64 kPhotoAwaitsFrom = 0;
 
     // --- prize roulette (prizes/roulette_win.cpp) ---
     void KeihinSelect();
     void FindTimer_Action();
     void sentakuBtn_Action();
+    // Rows picked ahead of their steps, so the photo loader can decode them before they show.
+    std::deque<int> rouletteAhead;
 
     // --- prize introduction (prizes/intro_win.cpp) ---
     void shokaiBtn_Action();

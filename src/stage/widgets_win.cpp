@@ -40,6 +40,7 @@ PictureCanvas::PictureCanvas(QWidget *parent) : QWidget(parent) {}
 
 void PictureCanvas::setBackdrop(const QImage &image)
 {
+    ++m_changes;
     if (image.isNull() && m_backdrop.isNull())
         return;
     m_backdrop = image;

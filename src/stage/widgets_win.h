@@ -38,6 +38,8 @@ public:
     QImage backdrop() const { return m_backdrop; }
     void setBackdrop(const QImage &image);
     void clearBackdrop() { setBackdrop(QImage()); }
+    // Counts every setBackdrop and clearBackdrop: whether anyone has changed the canvas since.
+    quint64 changes() const { return m_changes; }
     double scale() const { return m_scale; }
     void setScale(double scale);
     // The picture as painted: the backdrop itself, or a copy smoothly resampled to the scale.
@@ -48,6 +50,7 @@ protected:
 
 private:
     QImage m_backdrop;
+    quint64 m_changes = 0;
     double m_scale = 1.0;
     // Resampled once per picture and scale, not at every paint.
     mutable QImage m_scaled;

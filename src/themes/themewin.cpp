@@ -6,6 +6,7 @@
 #include "stage/mainwin.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -37,11 +38,15 @@ template <typename SizeFor> QImage decodedSmall(const QString &path, SizeFor siz
 {
     if (path.isEmpty())
         return {};
-    QImageReader reader(path);
+    const std::unique_ptr<QFile> file = openRegularFile(path);
+    if (!file)
+        return {};
+    const PictureHeader header = readPictureHeader(file.get());
+    QImageReader reader(file.get());
     reader.setAutoTransform(false);
     const QSize own = reader.size();
     // The stage refuses such a picture too; its miniature shows what the stage would.
-    if (tooLargeToDecode(own))
+    if (header.partialDecodeBytes > kMaxDecodeBytes)
         return {};
     if (own.isValid()) {
         const QSize wanted = sizeFor(own);

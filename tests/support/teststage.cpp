@@ -79,6 +79,8 @@ MainWin &TestStage::open(bool show)
     p.preferences = &preferences;
     if (now)
         p.now = now;
+    if (!realPhotoLane)
+        p.photoLane = &photoLane;
     m_win = std::make_unique<MainWin>(p, new MenuBar);
     if (show) {
         m_win->show();

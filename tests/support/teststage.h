@@ -6,6 +6,7 @@
 #include "support/dice.h"
 #include "support/fakes.h"
 #include "support/manualclock.h"
+#include "support/manualphotolane.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -48,6 +49,9 @@ public:
     MemoryPreferences preferences;
     // The wall clock the stage reads, when a test sets one.
     std::function<QDateTime()> now;
+    // Decodes every photo at once unless held; realPhotoLane lets the stage use its thread.
+    ManualPhotoLane photoLane;
+    bool realPhotoLane = false;
 
 private:
     QTemporaryDir m_dir;
