@@ -55,6 +55,8 @@ private Q_SLOTS:
     void journalDamage_data();
     void journalDamage();
     void drawRecordCsv();
+    void drawRecordKeepsFormulasAsText_data();
+    void drawRecordKeepsFormulasAsText();
 };
 
 void TestApp::readsLines_data()
@@ -602,6 +604,30 @@ void TestApp::drawRecordCsv()
                                  "2,2026/12/13 18:00:45,ペン,0\r\n"));
     QCOMPARE(journal::recordFileName(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5))),
              QStringLiteral("抽選記録-20260102-0304.csv"));
+}
+
+void TestApp::drawRecordKeepsFormulasAsText_data()
+{
+    // A prize name comes from a file name anyone could have made; a spreadsheet must show it,
+    // never run it.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("a formula") << QStringLiteral("=HYPERLINK(\"x\")")
+                               << QStringLiteral("\"'=HYPERLINK(\"\"x\"\")\"");
+    QTest::newRow("plus") << QStringLiteral("+1") << QStringLiteral("'+1");
+    QTest::newRow("minus") << QStringLiteral("-1+2") << QStringLiteral("'-1+2");
+    QTest::newRow("at") << QStringLiteral("@SUM(A1)") << QStringLiteral("'@SUM(A1)");
+    QTest::newRow("a plain name") << QStringLiteral("テレビ") << QStringLiteral("テレビ");
+}
+
+void TestApp::drawRecordKeepsFormulasAsText()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, cell);
+    journal::Game g = sampleGame();
+    g.prizes[0].name = name;
+    const QString csv = journal::recordCsv(g);
+    QVERIFY2(csv.contains(QStringLiteral(",%1,1\r\n").arg(cell)), qPrintable(csv));
 }
 
 QTEST_GUILESS_MAIN(TestApp)

@@ -60,8 +60,11 @@ bool wholeNumber(const QByteArray &field, int &out)
     return ok;
 }
 
-QString csvField(const QString &text)
+QString csvField(const QString &raw)
 {
+    // A cell that begins like a formula would be run by the spreadsheet that opens the record.
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    const QString text = !raw.isEmpty() && formulaStarts.contains(raw.front()) ? u'\'' + raw : raw;
     if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
         return text;
     QString quoted = text;
