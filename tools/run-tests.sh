@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole test suite headless.
+# Sets up, builds and runs the whole test suite headless, then again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, followed by a short run of every fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 bash tools/check-format.sh
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j "$(nproc)"
+cd ..
+bash tools/sanitize.sh

@@ -12,6 +12,8 @@ packages=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
     fonts-noto-cjk xvfb xauth
     desktop-file-utils appstream
+    # The sanitizer build and the fuzz targets (tools/sanitize.sh); llvm-14 for llvm-symbolizer.
+    clang libclang-rt-14-dev llvm-14
 )
 
 missing=()
