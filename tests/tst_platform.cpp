@@ -39,6 +39,7 @@ private Q_SLOTS:
     void failedWriteKeepsOldFile();
     void writesOnlyRegularFiles_data();
     void writesOnlyRegularFiles();
+    void rewriteKeepsPermissions();
     void readersRefuseAFifoAtOnce();
     void removesOnlyItsOwnStaleTemporaries();
     void singleTurnsOffBeforeItsAction();
@@ -223,6 +224,21 @@ void TestPlatform::writesOnlyRegularFiles()
     QCOMPARE(
         QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
         QStringList{QStringLiteral("def.txt")});
+}
+
+void TestPlatform::rewriteKeepsPermissions()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("def.txt"));
+    QVERIFY(writeTextFile(path, QStringLiteral("old\n")).ok);
+    const QFile::Permissions kept = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QVERIFY(QFile::setPermissions(path, kept));
+    QVERIFY(writeTextFile(path, QStringLiteral("new\n")).ok);
+    QCOMPARE(*readTextFile(path), QStringLiteral("new\n"));
+    // The "user" bits mirror the owner's for the file's owner: compare the rest.
+    QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), kept);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("def.txt")});
 }
 
 void TestPlatform::readersRefuseAFifoAtOnce()

@@ -120,7 +120,8 @@ WriteResult writeFileAtomically(const QString &path, const QByteArray &data)
     if (before == Occupant::Regular)
         ::fchmod(fd, st.st_mode & 07777); // the operator's permissions stay
     bool written = writeAll(fd, data, error);
-    if (written && ::fsync(fd) != 0) {
+    // A file system that cannot sync (some network and FUSE ones) still wrote the file.
+    if (written && ::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) {
         written = false;
         error = errno;
     }
