@@ -36,6 +36,7 @@ private Q_SLOTS:
     void readsLines();
     void keepsSecondBlockOfShortFile();
     void writesFortyEightLines();
+    void savedLinesReadBackToTheSameState();
     void readsFileOfEarlierLayout();
     void characters_data();
     void characters();
@@ -133,6 +134,21 @@ void TestApp::writesFortyEightLines()
     s.terop = QStringLiteral("一行目\n二行目");
     QCOMPARE(defLines(s).size(), kDefLineCount);
     QCOMPARE(defLines(s).at(2), QStringLiteral("一行目 二行目"));
+}
+
+void TestApp::savedLinesReadBackToTheSameState()
+{
+    // Line 28 read from "00", " 0" or garbage holds volume 0, which a plain "0" would turn into 70.
+    for (const QString &volume :
+         {QStringLiteral("00"), QStringLiteral(" 0"), QStringLiteral("x"), QStringLiteral("0")}) {
+        QStringList lines = lines48();
+        lines[27] = volume;
+        StageState loaded;
+        readDefLines(lines, loaded);
+        StageState again;
+        QCOMPARE(readDefLines(defLines(loaded), again), DefExtent::Full);
+        QCOMPARE(again.sousa, loaded.sousa);
+    }
 }
 
 void TestApp::readsFileOfEarlierLayout()

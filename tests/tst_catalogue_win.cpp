@@ -2,15 +2,15 @@
 #include "prizes/catalogue.h"
 #include "prizes/photos.h"
 #include "support/jpegbytes.h"
+#include "support/plantedfile.h"
 #include "support/teststage.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTest>
-#include <sys/stat.h>
-
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,7 +65,8 @@ private Q_SLOTS:
     void reloadFollowsTheFolder();
     void cnvmojiRoundTrip_data();
     void cnvmojiRoundTrip();
-    void unwritableScratchKeepsNamesAsListed();
+    void scratchThatIsNoFileStillConverts_data();
+    void scratchThatIsNoFileStillConverts();
     void photoFoundUnderListedName_data();
     void photoFoundUnderListedName();
     void photoKeepsTopLeftCorner_data();
@@ -260,19 +261,42 @@ void TestCatalogue::cnvmojiRoundTrip()
     QCOMPARE(leftovers, QStringList{QStringLiteral("dum.txt")});
 }
 
-void TestCatalogue::unwritableScratchKeepsNamesAsListed()
+void TestCatalogue::scratchThatIsNoFileStillConverts_data()
 {
+    QTest::addColumn<int>("kind");
+    QTest::newRow("link to a file outside") << int(PlantedFile::LinkToFile);
+    QTest::newRow("dangling link") << int(PlantedFile::DanglingLink);
+    QTest::newRow("FIFO") << int(PlantedFile::Fifo);
+    QTest::newRow("folder") << -1;
+}
+
+void TestCatalogue::scratchThatIsNoFileStillConverts()
+{
+    QFETCH(int, kind);
     TestStage t;
     const QString listed = QStringLiteral("1-ケ\u3099ーム_2.png");
     writePhoto(t, listed, QSize(30, 20));
-    QDir().mkpath(t.path(QStringLiteral("dum.txt"))); // nothing can be written there
+    std::optional<PlantedFile> planted;
+    if (kind >= 0) {
+        planted.emplace(PlantedFile::Kind(kind), t.path(QStringLiteral("dum.txt")));
+        QVERIFY(planted->made());
+    } else {
+        QVERIFY(QDir().mkpath(t.path(QStringLiteral("dum.txt"))));
+    }
     MainWin &w = t.open();
 
-    QCOMPARE(w.Cnvmoji(QStringLiteral("か\u3099")), QStringLiteral("か\u3099"));
+    // The file is left alone, and the names take their trip through Shift_JIS in memory.
+    QCOMPARE(w.Cnvmoji(QStringLiteral("か\u3099")), QStringLiteral("が"));
     QCOMPARE(w.kList.size(), 1);
-    QCOMPARE(w.kList.at(0).fileName, listed);
+    QCOMPARE(w.kList.at(0).fileName, QStringLiteral("1-ゲーム_2.png"));
     QCOMPARE(w.kList.at(0).countText, QStringLiteral("2"));
     QCOMPARE(w.photoShelf->photo(0).size(), QSize(30, 20));
+    if (planted) {
+        QVERIFY(planted->intact());
+        QVERIFY(!planted->released());
+    } else {
+        QVERIFY(QFileInfo(t.path(QStringLiteral("dum.txt"))).isDir());
+    }
 }
 
 void TestCatalogue::photoFoundUnderListedName_data()

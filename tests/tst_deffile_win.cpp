@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "support/filesizelimit.h"
+#include "support/plantedfile.h"
 
 using namespace zelvo;
 using namespace zelvo::test;
@@ -23,6 +24,9 @@ private Q_SLOTS:
     void junkFileLoadsSafely_data();
     void junkFileLoadsSafely();
     void failedSaveKeepsOldFile();
+    void settingsFileThatIsNoFile_data();
+    void settingsFileThatIsNoFile();
+    void staleTemporariesGoAtStart();
 };
 
 void TestSettingsFile::missingFileGivesDefaultsAndWritesNothing()
@@ -121,7 +125,7 @@ void TestSettingsFile::saveThenLoadRestoresEveryField()
     w.yoko = 9;
     for (int n = 0; n < 41; ++n)
         w.sousa[n] = n * 3 - 7;
-    w.sousa[20] = 0; // written as "0", read back as 70
+    w.sousa[20] = 0; // silent music: a line "0" would read back as 70
     w.sousa[7] = 1;
     w.sFlag = true;
     w.kbackflag = true;
@@ -148,10 +152,8 @@ void TestSettingsFile::saveThenLoadRestoresEveryField()
     QCOMPARE(r.fontname[1], QString::fromUtf16(kSameFontAsTitle));
     QCOMPARE(r.fontname[0], QStringLiteral("Noto Serif CJK JP"));
     QCOMPARE(r.yoko, 9);
-    for (int n = 0; n < 41; ++n) {
-        const int expected = n == 20 ? 70 : w.sousa[n];
-        QCOMPARE(r.sousa[n], expected);
-    }
+    for (int n = 0; n < 41; ++n)
+        QCOMPARE(r.sousa[n], w.sousa[n]);
     QVERIFY(r.sFlag);
     QVERIFY(r.kbackflag);
     QVERIFY(r.fontflag);
@@ -220,3 +222,46 @@ void TestSettingsFile::failedSaveKeepsOldFile()
 
 QTEST_MAIN(TestSettingsFile)
 #include "tst_deffile_win.moc"
+
+void TestSettingsFile::settingsFileThatIsNoFile_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("link to a file outside") << int(PlantedFile::LinkToFile);
+    QTest::newRow("dangling link") << int(PlantedFile::DanglingLink);
+    QTest::newRow("FIFO") << int(PlantedFile::Fifo);
+}
+
+void TestSettingsFile::settingsFileThatIsNoFile()
+{
+    QFETCH(int, kind);
+    TestStage t;
+    const PlantedFile planted(PlantedFile::Kind(kind), t.path(QStringLiteral("def.txt")));
+    QVERIFY(planted.made());
+    // A FIFO is no settings file: the window comes up on the defaults without waiting for it.
+    MainWin &w = t.open();
+    QVERIFY(!planted.released());
+    QVERIFY(w.isVisible());
+    if (kind == PlantedFile::Fifo)
+        QCOMPARE(w.max, 75);
+
+    const WriteResult saved = w.SaveDef();
+    QVERIFY(!saved.ok);
+    QVERIFY(planted.intact());
+    QVERIFY(!planted.released());
+}
+
+void TestSettingsFile::staleTemporariesGoAtStart()
+{
+    TestStage t;
+    const QStringList stale{
+        QStringLiteral(".def.txt.zelvo-k3Xw9Q"), QStringLiteral(".message.txt.zelvo-000aaa"),
+        QStringLiteral(".dum.txt.zelvo-ZZZZZZ"), QStringLiteral("item/.1-A_2.jpg.zelvo-q1w2e3")};
+    for (const QString &name : stale)
+        t.writeBytes(name, QByteArrayLiteral("half"));
+    t.writeBytes(QStringLiteral("item/1-A_2.jpg"), QByteArray());
+    MainWin &w = t.open();
+    for (const QString &name : stale)
+        QVERIFY2(!QFile::exists(t.path(name)), qPrintable(name));
+    QVERIFY(QFile::exists(t.path(QStringLiteral("item/1-A_2.jpg"))));
+    QCOMPARE(w.kList.size(), 1);
+}

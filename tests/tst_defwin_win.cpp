@@ -7,6 +7,7 @@
 #include "settings/displaytab_win.h"
 #include "stage/captions.h"
 #include "support/filesizelimit.h"
+#include "support/plantedfile.h"
 #include "support/teststage.h"
 #include "themes/themewin.h"
 
@@ -73,6 +74,7 @@ private Q_SLOTS:
     void returnPressesNothing();
     void escapeClosesLikeTheCloseBox();
     void failedSaveTellsTheOperator();
+    void linkedSettingsFileIsNotWrittenThrough();
     void titleAndPresets();
     void themeListAndChoice();
     void colourPicker_data();
@@ -517,6 +519,23 @@ void TestDefWin::failedSaveTellsTheOperator()
     QVERIFY(t.dialogs.messages.first().contains(t.path(QStringLiteral("def.txt"))));
     QCOMPARE(fileBytes(t.path(QStringLiteral("def.txt"))), before);
     // The new settings hold for this run.
+    QCOMPARE(w.terop, QStringLiteral("新しい設定"));
+}
+
+void TestDefWin::linkedSettingsFileIsNotWrittenThrough()
+{
+    TestStage t;
+    const PlantedFile planted(PlantedFile::LinkToFile, t.path(QStringLiteral("def.txt")));
+    QVERIFY(planted.made());
+    MainWin &w = t.open();
+    DefWin &d = openSettings(w);
+    d.display->terop->setText(QStringLiteral("新しい設定"));
+    d.set(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(planted.intact());
+    QCOMPARE(t.dialogs.messages.size(), 1);
+    QVERIFY(t.dialogs.messages.first().startsWith(
+        QStringLiteral("設定を保存できませんでした。\n理由：保存先がリンクか特殊なファイルなので")));
     QCOMPARE(w.terop, QStringLiteral("新しい設定"));
 }
 

@@ -1,6 +1,7 @@
 // The Qt Multimedia backends on real files: what they refuse, and that real ones play.
 #include "platform/media_win.h"
 #include "platform/mediafiles.h"
+#include "support/plantedfile.h"
 #include "support/wavebytes.h"
 
 #include <QAudioDevice>
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void playsRealWave();
     void recognisesMovieFiles_data();
     void recognisesMovieFiles();
+    void fifoIsNoMovieNorSound();
     void playsRealMovieToItsEnd();
     void brokenMovieGivesUp();
 
@@ -143,6 +145,25 @@ void TestRealMedia::recognisesMovieFiles()
     std::unique_ptr<MoviePlayer> player = backend.createPlayer(&parent);
     QCOMPARE(player->open(path), movie);
     QCOMPARE(player->hasMovie(), movie);
+}
+
+void TestRealMedia::fifoIsNoMovieNorSound()
+{
+    // Opening a FIFO waits for a writer: the stage would freeze at the movie key.
+    const QString movie = m_dir.filePath(QStringLiteral("movie_y.mov"));
+    const QString sound = m_dir.filePath(QStringLiteral("music.wav"));
+    const PlantedFile fifo(PlantedFile::Fifo, movie);
+    QVERIFY(fifo.made());
+    QVERIFY(QFile::link(movie, sound));
+    QWidget parent;
+    QtMovieBackend movies;
+    std::unique_ptr<MoviePlayer> player = movies.createPlayer(&parent);
+    QVERIFY(!player->open(movie));
+    QVERIFY(!player->hasMovie());
+    QtSoundBackend sounds;
+    QVERIFY(!sounds.open(sound, SoundKind::Music));
+    QVERIFY(!fifo.released());
+    QVERIFY(fifo.intact());
 }
 
 void TestRealMedia::playsRealMovieToItsEnd()

@@ -10,6 +10,7 @@
 #include "support/dice.h"
 #include "support/filesizelimit.h"
 #include "support/manualclock.h"
+#include "support/plantedfile.h"
 #include "support/wavebytes.h"
 
 #include <QDir>
@@ -47,6 +48,11 @@ private Q_SLOTS:
     void leadingInt_data();
     void leadingInt();
     void failedWriteKeepsOldFile();
+    void writesOnlyRegularFiles_data();
+    void writesOnlyRegularFiles();
+    void rewriteKeepsPermissions();
+    void readersRefuseAFifoAtOnce();
+    void removesOnlyItsOwnStaleTemporaries();
     void singleTurnsOffBeforeItsAction();
     void periodChangedInActionGovernsNextInterval();
     void periodChangedWhileWaitingRestartsTheWait();
@@ -220,6 +226,96 @@ void TestPlatform::failedWriteKeepsOldFile()
     const WriteResult missing =
         writeTextFile(dir.filePath(QStringLiteral("no/such/def.txt")), QStringLiteral("x"));
     QVERIFY(!missing.ok);
+}
+
+void TestPlatform::writesOnlyRegularFiles_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("link to a file outside") << int(PlantedFile::LinkToFile);
+    QTest::newRow("dangling link") << int(PlantedFile::DanglingLink);
+    QTest::newRow("FIFO") << int(PlantedFile::Fifo);
+}
+
+void TestPlatform::writesOnlyRegularFiles()
+{
+    QFETCH(int, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("def.txt"));
+    const PlantedFile planted(PlantedFile::Kind(kind), path);
+    QVERIFY(planted.made());
+
+    const WriteResult r = writeTextFile(path, QStringLiteral("新しい内容\n"));
+    QVERIFY(!r.ok);
+    QCOMPARE(r.error, kNotRegularFileError);
+    QVERIFY(planted.intact());
+    QVERIFY(!planted.released());
+    QCOMPARE(
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList{QStringLiteral("def.txt")});
+}
+
+void TestPlatform::rewriteKeepsPermissions()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("def.txt"));
+    QVERIFY(writeTextFile(path, QStringLiteral("old\n")).ok);
+    const QFile::Permissions kept = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QVERIFY(QFile::setPermissions(path, kept));
+    QVERIFY(writeTextFile(path, QStringLiteral("new\n")).ok);
+    QCOMPARE(*readTextFile(path), QStringLiteral("new\n"));
+    // The "user" bits mirror the owner's for the file's owner: compare the rest.
+    QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), kept);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("def.txt")});
+}
+
+void TestPlatform::readersRefuseAFifoAtOnce()
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("def.txt"));
+    const PlantedFile planted(PlantedFile::Fifo, fifo);
+    QVERIFY(planted.made());
+    const QString link = dir.filePath(QStringLiteral("movie_y.mov"));
+    QVERIFY(QFile::link(fifo, link));
+
+    for (const QString &path : {fifo, link}) {
+        QVERIFY(!readTextFile(path));
+        QVERIFY(!isWaveFile(path));
+        QVERIFY(!isQuickTimeFile(path));
+    }
+    QVERIFY(!planted.released());
+    QVERIFY(planted.intact());
+}
+
+void TestPlatform::removesOnlyItsOwnStaleTemporaries()
+{
+    QTemporaryDir dir;
+    // What a write killed before its rename leaves, beside what merely looks like it.
+    const QStringList stale{QStringLiteral(".def.txt.zelvo-Ab3xYz"),
+                            QStringLiteral(".1-テレビ_1.jpg.zelvo-000000")};
+    const QStringList kept{QStringLiteral("def.txt"),
+                           QStringLiteral("def.txt.zelvo-Ab3xYz"),
+                           QStringLiteral(".def.txt.zelvo-Ab3xY"),
+                           QStringLiteral(".def.txt.zelvo-Ab3xYz.bak"),
+                           QStringLiteral(".def.txt.zelvo-Ab-xYz"),
+                           QStringLiteral("def.txt.AbCdEf")};
+    for (const QString &name : stale + kept) {
+        QFile f(dir.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    // A link or a folder of that form is not a file the program made.
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("def.txt")),
+                        dir.filePath(QStringLiteral(".m.zelvo-link00"))));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral(".d.zelvo-fold00")));
+
+    QCOMPARE(removeStaleTemporaries(dir.path()), int(stale.size()));
+    QStringList expected = kept;
+    expected << QStringLiteral(".m.zelvo-link00") << QStringLiteral(".d.zelvo-fold00");
+    expected.sort();
+    QStringList left =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    left.sort();
+    QCOMPARE(left, expected);
 }
 
 void TestPlatform::singleTurnsOffBeforeItsAction()

@@ -4,6 +4,7 @@
 #include "settings/messagetab_win.h"
 #include "settings/prizetab_win.h"
 #include "support/filesizelimit.h"
+#include "support/plantedfile.h"
 #include "support/teststage.h"
 
 #include <QBuffer>
@@ -75,6 +76,8 @@ private Q_SLOTS:
     void messagesRoundTrip();
     void noMessageFile();
     void unwritableMessageFile();
+    void messageFileThatIsNoFile_data();
+    void messageFileThatIsNoFile();
     void onlyTheMessageIsEdited();
     void valuesTheWindowCannotShow();
 };
@@ -357,6 +360,35 @@ void TestPrizeTab::unwritableMessageFile()
     QCOMPARE(fileBytes(t.path(QStringLiteral("message.txt"))), before);
     // The keys use the new message this run.
     QCOMPARE(w.mess, QStringLiteral("とても長い新しいメッセージです\n"));
+}
+
+void TestPrizeTab::messageFileThatIsNoFile_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("link to a file outside") << int(PlantedFile::LinkToFile);
+    QTest::newRow("dangling link") << int(PlantedFile::DanglingLink);
+    QTest::newRow("FIFO") << int(PlantedFile::Fifo);
+}
+
+void TestPrizeTab::messageFileThatIsNoFile()
+{
+    QFETCH(int, kind);
+    TestStage t;
+    const PlantedFile planted(PlantedFile::Kind(kind), t.path(QStringLiteral("message.txt")));
+    QVERIFY(planted.made());
+    MainWin &w = t.open();
+    DefWin &d = openSettings(w);
+    // Read through the link, the operator's file gives a first message; nothing else gives one.
+    if (QTreeWidgetItem *first = d.message->messList->topLevelItem(0))
+        first->setText(1, QStringLiteral("新しいメッセージ"));
+    d.message->editBtn->click();
+    QVERIFY(planted.intact());
+    QVERIFY(!planted.released());
+    QCOMPARE(t.dialogs.messages.size(), 1);
+    QVERIFY(t.dialogs.messages.first().startsWith(
+        QStringLiteral("メッセージを保存できませんでした。\n理由：保存先がリンクか特殊なファイルなので")));
+    if (kind == PlantedFile::LinkToFile)
+        QCOMPARE(w.mess, QStringLiteral("新しいメッセージ\n"));
 }
 
 void TestPrizeTab::onlyTheMessageIsEdited()

@@ -13,6 +13,8 @@ packages=(
     fonts-noto-cjk xvfb xauth
     openbox xdotool
     desktop-file-utils appstream
+    # The sanitizer build and the fuzz targets (tools/sanitize.sh); llvm-14 for llvm-symbolizer.
+    clang libclang-rt-14-dev llvm-14
 )
 
 missing=()

@@ -62,6 +62,9 @@ QStringList defLines(const StageState &s)
           << oneLine(s.fontname[0]) << oneLine(s.fontname[1]) << QString::number(s.yoko);
     for (int v : s.sousa)
         lines << QString::number(v);
+    // A line "0" there reads back as 70: a silenced music would come back loud.
+    if (s.sousa[20] == 0)
+        lines[kDefLineCount - kSousaSize + 20] = QStringLiteral("00");
     return lines;
 }
 

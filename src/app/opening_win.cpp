@@ -1,6 +1,8 @@
 // The opening sequence of the stage window and the spelled-out title that greets the audience.
+#include "app/eventfiles.h"
 #include "app/menubar_win.h"
 #include "app/opening.h"
+#include "platform/files.h"
 #include "stage/mainwin.h"
 
 #include <QAction>
@@ -10,6 +12,9 @@ namespace zelvo {
 void MainWin::Event_Open()
 {
     startF = 1;
+    // A write killed between its temporary and the rename leaves the temporary behind.
+    removeStaleTemporaries(pf.folder.path());
+    removeStaleTemporaries(pf.folder.child(eventfile::kPrizeFolder));
     readJournal();
     // The character pictures, the sounds and the prize catalogue wait for finishOpening, after
     // the first frame: starting the media framework alone takes longer than drawing the stage.

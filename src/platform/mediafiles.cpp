@@ -1,5 +1,7 @@
 #include "platform/mediafiles.h"
 
+#include "platform/files.h"
+
 #include <QFile>
 #include <QtEndian>
 #include <algorithm>
@@ -22,8 +24,8 @@ quint16 le16(const char *p)
 
 bool isWaveFile(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (!openRegularFile(f, path))
         return false;
     const QByteArray head = f.read(12);
     if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
@@ -65,8 +67,8 @@ bool isWaveFile(const QString &path)
 
 bool isQuickTimeFile(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (!openRegularFile(f, path))
         return false;
     const QByteArray head = f.read(8);
     if (head.size() < 8)

@@ -1,6 +1,7 @@
 #include "platform/pictures.h"
 
 #include "platform/eventfolder.h"
+#include "platform/files.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -113,27 +114,9 @@ PictureHeader readPictureHeader(QIODevice *device)
 
 std::unique_ptr<QFile> openRegularFile(const QString &path)
 {
-    if (path.isEmpty())
-        return nullptr;
-    // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes.
-    const int fd = ::open(nativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return nullptr;
-    struct stat st
-    {
-    };
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return nullptr;
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags != -1)
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     auto file = std::make_unique<QFile>();
-    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    if (path.isEmpty() || !openRegularFile(*file, path))
         return nullptr;
-    }
     return file;
 }
 

@@ -8,7 +8,6 @@
 #include "platform/textcodec.h"
 
 #include <QFile>
-#include <optional>
 
 namespace zelvo {
 
@@ -17,20 +16,22 @@ namespace {
 // A name is a few hundred bytes; anything longer in the scratch file is not ours.
 constexpr qint64 kMaxScratchBytes = 64 * 1024;
 
-// The name written to dum.txt in Shift_JIS and read back; nothing when that fails.
-std::optional<QString> scratchRoundTrip(const EventFolder &folder, const QString &text)
+// The name written to dum.txt in Shift_JIS and read back. When the file cannot serve (a link
+// or a special file stands in its place, or the folder is read-only) the name takes the same
+// trip in memory.
+QString scratchRoundTrip(const EventFolder &folder, const QString &text)
 {
     const QString scratch = folder.child(eventfile::kScratch);
-    if (!writeFileAtomically(scratch, text::encode(text).bytes).ok)
-        return std::nullopt;
-    QFile file(scratch);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxScratchBytes)
-        return std::nullopt;
-    const QByteArray back = file.read(kMaxScratchBytes);
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    // CP932 and nothing else: the bytes of "ﾃｩ" are valid UTF-8 too.
-    return text::decodeCp932(back);
+    if (writeFileAtomically(scratch, text::encode(text).bytes).ok) {
+        QFile file;
+        if (openRegularFile(file, scratch) && file.size() <= kMaxScratchBytes) {
+            const QByteArray back = file.read(kMaxScratchBytes);
+            // CP932 and nothing else: the bytes of "ﾃｩ" are valid UTF-8 too.
+            if (file.error() == QFileDevice::NoError)
+                return text::decodeCp932(back);
+        }
+    }
+    return text::shiftJisForm(text);
 }
 
 } // namespace
@@ -44,10 +45,9 @@ void MainWin::LoadKeihin()
     // Each write of dum.txt waits for the disk (tens of ms on a busy or slow one), which for
     // hundreds of photos would hold the stage up for seconds: the file makes one trip per load,
     // with the last name as before, and the other names take the same conversion in memory.
-    // Should the file fail, no name is converted, as Cnvmoji would leave each one.
-    const bool converting = entries.empty() || scratchRoundTrip(pf.folder, entries.back().name).has_value();
-    kList = catalogueRows(
-        entries, [converting](const QString &name) { return converting ? text::shiftJisForm(name) : name; });
+    if (!entries.empty())
+        scratchRoundTrip(pf.folder, entries.back().name);
+    kList = catalogueRows(entries, [](const QString &name) { return text::shiftJisForm(name); });
     kMax = int(kList.size());
     SetKP();
 }
@@ -88,7 +88,7 @@ void MainWin::showPrizePhoto(int index)
 
 QString MainWin::Cnvmoji(const QString &text)
 {
-    return scratchRoundTrip(pf.folder, text).value_or(text);
+    return scratchRoundTrip(pf.folder, text);
 }
 
 } // namespace zelvo

@@ -191,13 +191,11 @@ void DisplayTab::SetTheme()
     }
     QStringList rows;
     if (!folders.empty()) {
-        // Each trip through dum.txt waits for the disk: one trip decides whether names are
-        // converted, and the others take the same conversion in memory, as the prize list does.
-        const QString last = m_stage.Cnvmoji(folders.back().name);
-        const bool converting = last == text::shiftJisForm(folders.back().name);
+        // Each trip through dum.txt waits for the disk: the last name makes the one trip, and
+        // the others take the same conversion in memory, as the prize list does.
         for (const FolderEntry &e : folders)
-            rows.append(converting ? text::shiftJisForm(e.name) : e.name);
-        rows.back() = last;
+            rows.append(text::shiftJisForm(e.name));
+        rows.back() = m_stage.Cnvmoji(folders.back().name);
     }
     const QSignalBlocker quiet(themelist);
     themelist->clear();

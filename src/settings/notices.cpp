@@ -16,6 +16,8 @@ QString writeFailureReason(const QString &systemError)
         {QStringLiteral("Read-only file system"), QStringLiteral("読み取り専用の場所です。")},
         {QStringLiteral("Operation not permitted"), QStringLiteral("書き込む権限がありません。")},
         {QStringLiteral("Input/output error"), QStringLiteral("ディスクの読み書きに失敗しました。")},
+        {QStringLiteral("Not a regular file"),
+         QStringLiteral("保存先がリンクか特殊なファイルなので、書き込みませんでした。")},
     };
     for (const auto &[english, japanese] : known) {
         if (systemError.contains(english, Qt::CaseInsensitive))

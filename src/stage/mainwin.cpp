@@ -89,6 +89,9 @@ MainWin::~MainWin()
     // Both reach the stage as they go (a browser ends its preview, the settings window's
     // handlers run): they go while the stage is whole.
     delete themeWin;
+    // A browser built over another list is closed by that list's going, which would reach
+    // a stage already half gone.
+    qDeleteAll(findChildren<ThemeWin *>());
     delete defWin;
     qApp->removeEventFilter(this);
     keepScreenAwake(false);
