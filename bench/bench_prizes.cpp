@@ -1,6 +1,7 @@
 // How long loading the prize catalogue holds up the stage, how long its photos take to
 // arrive, and what they cost in memory: a handful of stage-sized photos, then many
 // camera-sized ones.  Usage: bench_prizes [number of large photos, 300 by default]
+#include "benchsupport.h"
 #include "platform/pictures.h"
 #include "prizes/catalogue.h"
 #include "prizes/photos.h"
@@ -22,19 +23,9 @@
 using namespace zelvo;
 using namespace zelvo::test;
 
-namespace {
+using namespace zelvo::bench;
 
-long statusKb(const char *field)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
+namespace {
 
 // Starts a new peak of resident memory (Linux); returns the resident memory now.
 long resetPeak()
@@ -43,38 +34,6 @@ long resetPeak()
     if (f.open(QIODevice::WriteOnly))
         f.write("5");
     return statusKb("VmRSS:");
-}
-
-// A photo with some detail, so the encoder works as on a real one.
-QByteArray jpegPhoto(const QSize &size, bool progressive)
-{
-    QImage image(size, QImage::Format_RGB32);
-    QPainter p(&image);
-    QLinearGradient g(0, 0, size.width(), size.height());
-    g.setColorAt(0, QColor(250, 200, 120));
-    g.setColorAt(1, QColor(40, 90, 160));
-    p.fillRect(image.rect(), g);
-    QRandomGenerator random(7);
-    for (int i = 0; i < 400; ++i) {
-        p.setBrush(QColor::fromRgb(random.generate() | 0xff000000));
-        p.setPen(Qt::NoPen);
-        const int w = size.width() / 20;
-        p.drawEllipse(random.bounded(size.width()), random.bounded(size.height()), w, w * 2 / 3);
-    }
-    p.end();
-    for (int y = 0; y < image.height(); y += 2) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            line[x] ^= random.generate() & 0x070707;
-    }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(90);
-    writer.setProgressiveScanWrite(progressive);
-    writer.write(image);
-    return bytes;
 }
 
 void fillFolder(TestStage &t, int count, const QByteArray &photo)

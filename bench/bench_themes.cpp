@@ -1,5 +1,6 @@
 // How long the theme browser takes to open on 20 themes with 12-megapixel back.jpg files, and
 // how much memory it holds; beside it, what decoding those pictures at full size would cost.
+#include "benchsupport.h"
 #include "support/teststage.h"
 #include "themes/themewin.h"
 
@@ -15,6 +16,8 @@
 #include <cstdio>
 
 using namespace zelvo;
+
+using namespace zelvo::bench;
 
 namespace {
 
@@ -38,20 +41,6 @@ QImage photoLike(QSize size, int hue)
                       size.width() / 30);
     }
     return image;
-}
-
-// A line of /proc/self/status in kB ("VmRSS", "VmHWM").
-long statusKb(const char *field)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray key = QByteArray(field) + ':';
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
 }
 
 // Starts the peak resident set afresh (Linux 4.0 on); false where the kernel does not allow it.
