@@ -640,7 +640,7 @@ void TestPlatform::listsNamesThatAreNotUtf8()
     const QString photoPath = folder.child(QStringLiteral("item/") + items[0].onDisk);
     QVERIFY(folder.exists(QStringLiteral("item/") + items[0].onDisk));
     QFile file;
-    QVERIFY(openForReading(file, photoPath));
+    QVERIFY(openRegularFile(file, photoPath));
     QCOMPARE(file.readAll(), QByteArray("photo bytes"));
 
     // A folder so named is reached through a path any library can open.

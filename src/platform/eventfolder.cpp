@@ -102,24 +102,6 @@ QByteArray nativePath(const QString &path)
     return out;
 }
 
-bool openForReading(QFile &file, const QString &path)
-{
-    if (!hasDiskBytes(path)) {
-        file.setFileName(path);
-        return file.open(QIODevice::ReadOnly);
-    }
-    const int fd = ::open(nativePath(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return false;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
-    }
-    return true;
-}
-
 EventFolder::EventFolder(const QString &path) : m_dir(path) {}
 
 QString EventFolder::child(const QString &relative) const

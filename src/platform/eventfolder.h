@@ -25,8 +25,6 @@ QString nameFromDisk(const QByteArray &bytes);
 // A path as the file system spells it, those characters turned back into their bytes.
 QByteArray nativePath(const QString &path);
 bool hasDiskBytes(const QString &path);
-// Opens a file for reading by its path as listed, whatever bytes its name holds.
-bool openForReading(QFile &file, const QString &path);
 
 // The folder that holds the event: def.txt, message.txt, select.csv, item/, theme/, sound/.
 class EventFolder
@@ -38,7 +36,7 @@ public:
     QString path() const { return m_dir.absolutePath(); }
     // The absolute path of a child given by a relative path ("item/1-A_2.jpg"). A folder on the
     // way whose name is not UTF-8 is reached through a handle, so that every library can open
-    // the files in it; a file whose own name is not UTF-8 opens with openForReading.
+    // the files in it; a file whose own name is not UTF-8 opens with openRegularFile.
     QString child(const QString &relative) const;
     bool exists(const QString &relative) const;
     bool isFolder(const QString &relative) const;

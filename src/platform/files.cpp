@@ -188,12 +188,13 @@ WriteResult writeTextFile(const QString &path, const QString &text)
     return result;
 }
 
-bool openRegularFile(QFile &file, const QString &path)
+bool openRegularFile(QFile &file, const QString &path, bool followLinks)
 {
 #ifdef Q_OS_UNIX
     // Non-blocking, so that opening a FIFO with no writer returns at once; the type is then
     // checked on what was opened, so nothing can be swapped in between.
-    const int fd = ::open(nativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = ::open(nativePath(path).constData(),
+                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (followLinks ? 0 : O_NOFOLLOW));
     if (fd < 0)
         return false;
     struct stat st;
@@ -209,7 +210,8 @@ bool openRegularFile(QFile &file, const QString &path)
     return true;
 #else
     file.setFileName(path);
-    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
+    return QFileInfo(path).isFile() && (followLinks || !QFileInfo(path).isSymLink()) &&
+           file.open(QIODevice::ReadOnly);
 #endif
 }
 

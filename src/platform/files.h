@@ -26,9 +26,10 @@ WriteResult writeFileAtomically(const QString &path, const QByteArray &data);
 // A Shift_JIS text file written whole and atomically.
 WriteResult writeTextFile(const QString &path, const QString &text);
 
-// Opens a regular file for reading (a link to one is followed). Anything else, a FIFO above
-// all, is refused at once instead of blocking the caller.
-bool openRegularFile(QFile &file, const QString &path);
+// Opens a regular file for reading, by its path as listed whatever bytes its name holds. A link
+// to one is followed unless followLinks is false. Anything else, a FIFO above all, is refused at
+// once instead of blocking the caller.
+bool openRegularFile(QFile &file, const QString &path, bool followLinks = true);
 
 // Whether a name is of the form the atomic writes give their temporaries.
 bool isStaleTemporaryName(const QString &name);

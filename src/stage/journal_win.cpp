@@ -10,9 +10,6 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace zelvo {
 
@@ -35,22 +32,9 @@ void trace(const QString &line)
 // The journal's bytes, read only from a regular file of its own (never through a link).
 std::optional<QByteArray> readJournalFile(const QString &path)
 {
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat st
-    {
-    };
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxTextFileBytes) {
-        ::close(fd);
-        return std::nullopt;
-    }
     QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    if (!openRegularFile(file, path, false) || file.size() > kMaxTextFileBytes)
         return std::nullopt;
-    }
     const QByteArray bytes = file.read(kMaxTextFileBytes);
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
