@@ -3,6 +3,7 @@
 #include "app/menubar_win.h"
 #include "app/opening.h"
 #include "platform/durablelog.h"
+#include "platform/firstpaint.h"
 #include "settings/defwin.h"
 #include "stage/captions.h"
 #include "stage/layout.h"
@@ -15,9 +16,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
-#include <chrono>
-#include <cstdio>
-#include <ctime>
 
 namespace zelvo {
 
@@ -300,19 +298,9 @@ void MainWin::showEvent(QShowEvent *event)
 
 void MainWin::afterFirstFrame()
 {
-    // A measurement hook and nothing more: with ZELVO_TRACE_FIRST_PAINT set, the moment the
-    // first frame of the stage is on screen goes to stderr as "first-paint <steady clock ns>
-    // <process CPU ns>", for bench/bench_startup.cpp.
-    if (qEnvironmentVariableIsSet("ZELVO_TRACE_FIRST_PAINT")) {
-        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                            std::chrono::steady_clock::now().time_since_epoch())
-                            .count();
-        timespec cpu{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-        std::fprintf(stderr, "first-paint %lld %lld\n", static_cast<long long>(ns),
-                     static_cast<long long>(cpu.tv_sec) * 1000000000LL + cpu.tv_nsec);
-        std::fflush(stderr);
-    }
+    // A measurement hook and nothing more, for bench/bench_startup.cpp.
+    if (qEnvironmentVariableIsSet("ZELVO_TRACE_FIRST_PAINT"))
+        printFirstPaint();
     finishOpening();
 }
 
