@@ -12,9 +12,6 @@ namespace zelvo {
 void MainWin::Event_Open()
 {
     startF = 1;
-    // A write killed between its temporary and the rename leaves the temporary behind.
-    removeStaleTemporaries(pf.folder.path());
-    removeStaleTemporaries(pf.folder.child(eventfile::kPrizeFolder));
     readJournal();
     // The character pictures, the sounds and the prize catalogue wait for finishOpening, after
     // the first frame: starting the media framework alone takes longer than drawing the stage.
@@ -42,6 +39,10 @@ void MainWin::finishOpening()
     if (!m_opened || m_openingFinished)
         return;
     m_openingFinished = true;
+    // A write killed between its temporary and the rename leaves the temporary behind; the
+    // hidden leftovers can wait until the stage is on screen.
+    removeStaleTemporaries(pf.folder.path());
+    removeStaleTemporaries(pf.folder.child(eventfile::kPrizeFolder));
     resumeQuestion();
     // Again for the character pictures; the background and the board come from the cache.
     Drawback();
