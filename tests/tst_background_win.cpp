@@ -98,6 +98,8 @@ private Q_SLOTS:
     void resizeRestretchesFromCachedPicture();
     void changedFileIsDecodedAgain();
     void keepsOnlyCurrentThemePictures();
+    void openingShowsFilesAsTheyAreNow_data();
+    void openingShowsFilesAsTheyAreNow();
 };
 
 void TestBackground::appliesThemePictures_data()
@@ -335,6 +337,36 @@ void TestBackground::changedFileIsDecodedAgain()
     f.close();
     w.Drawback();
     QVERIFY(near(shown(w.result->backdrop()), kGreen));
+}
+
+void TestBackground::openingShowsFilesAsTheyAreNow_data()
+{
+    QTest::addColumn<bool>("changeTheme");
+    QTest::newRow("def.txt names another theme") << true;
+    QTest::newRow("the picture is replaced") << false;
+}
+
+void TestBackground::openingShowsFilesAsTheyAreNow()
+{
+    // The window starts decoding the theme's pictures as it is built; whatever changes before
+    // it opens, the opening shows the files as they are then.
+    QFETCH(bool, changeTheme);
+    TestStage t;
+    writeTheme(t, QStringLiteral("a"), {{"back.jpg", jpeg(kRed)}, {"box.jpg", jpeg(kRed)}});
+    writeTheme(t, QStringLiteral("b"), {{"back.jpg", jpeg(kGreen)}, {"box.jpg", jpeg(kGreen)}});
+    t.writeText(QStringLiteral("def.txt"), defWithTheme(QStringLiteral("a"), false));
+    MainWin &w = t.open(false);
+    if (changeTheme) {
+        t.writeText(QStringLiteral("def.txt"), defWithTheme(QStringLiteral("b"), false));
+    } else {
+        for (const char *name : {"back.jpg", "box.jpg"})
+            t.writeBytes(QStringLiteral("theme/a/") + QLatin1String(name), jpeg(kGreen, QSize(210, 110)));
+    }
+    w.show();
+    QApplication::processEvents();
+    QVERIFY2(near(shown(w.view->backdrop()), kGreen), qPrintable(describe(shown(w.view->backdrop()))));
+    QVERIFY2(near(shown(w.result->backdrop()), kGreen), qPrintable(describe(shown(w.result->backdrop()))));
+    QCOMPARE(w.result->backdrop().size(), changeTheme ? QSize(200, 100) : QSize(210, 110));
 }
 
 void TestBackground::keepsOnlyCurrentThemePictures()

@@ -16,6 +16,8 @@ class TestMedia : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void backgroundAboveOldCeiling();
+    void prefetchedPictures_data();
+    void prefetchedPictures();
     void findsThemeFolder_data();
     void findsThemeFolder();
     void table_data();
@@ -126,6 +128,53 @@ void TestMedia::backgroundAboveOldCeiling()
     QCOMPARE(double(back.width()) / back.height(), 12000.0 / 9000);
     const QColor top = back.pixelColor(back.width() / 2, 2);
     QVERIFY2(top.red() > 200 && top.green() < 60, qPrintable(top.name()));
+}
+
+void TestMedia::prefetchedPictures_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::newRow("unchanged") << QString();
+    QTest::newRow("replaced") << QStringLiteral("replaced");
+    QTest::newRow("removed") << QStringLiteral("removed");
+}
+
+void TestMedia::prefetchedPictures()
+{
+    // A picture decoded ahead on another thread is the picture get() would decode, or nothing
+    // at all when the file changed before it was asked for.
+    QFETCH(QString, meanwhile);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("back.png"));
+    auto save = [&](const QColor &colour, QSize size) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        image.setPixelColor(0, 0, Qt::white);
+        return image.save(path, "PNG");
+    };
+    QVERIFY(save(Qt::red, QSize(320, 200)));
+    const QSize window(160, 120);
+
+    PictureCache cache;
+    cache.prefetch(path, PictureCache::Kind::Background, window);
+    QImage expected;
+    if (meanwhile == QLatin1String("replaced")) {
+        QVERIFY(save(Qt::blue, QSize(300, 180)));
+        expected = QImage(path).convertToFormat(QImage::Format_RGB32);
+    } else if (meanwhile == QLatin1String("removed")) {
+        QVERIFY(QFile::remove(path));
+    } else {
+        expected = QImage(path).convertToFormat(QImage::Format_RGB32);
+    }
+
+    const QImage got = cache.get(path, PictureCache::Kind::Background);
+    QCOMPARE(got, expected);
+    if (got.isNull())
+        return;
+    QCOMPARE(cache.decodes(), 1);
+    QCOMPARE(cache.get(path, PictureCache::Kind::Background).cacheKey(), got.cacheKey());
+    // The stretch made ahead serves its size only; any other is made now, the same way.
+    for (const QSize size : {window, QSize(90, 70)})
+        QCOMPARE(cache.stretched(got, size), stretchedBackground(got, size));
 }
 
 QTEST_GUILESS_MAIN(TestMedia)

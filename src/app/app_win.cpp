@@ -74,7 +74,6 @@ int runApplication(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(ZELVO_VERSION));
     // Wayland desktops match the window to its launcher entry and icon by this name.
     QGuiApplication::setDesktopFileName(kAppId);
-    QApplication::setWindowIcon(QIcon::fromTheme(kAppId));
 
     // The standard dialogs (colours, files, message box buttons) speak Japanese like the rest.
     QTranslator qtTexts;
@@ -122,6 +121,9 @@ int runApplication(int argc, char *argv[])
     platform.preferences = &preferences;
 
     MainWin mainWin(platform, app.takeMenuBar());
+    // Looking the icon up in the desktop's theme costs more than the stage's first frame.
+    QObject::connect(&mainWin, &MainWin::firstFramePainted, &mainWin,
+                     [] { QApplication::setWindowIcon(QIcon::fromTheme(kAppId)); });
     mainWin.show();
     return application.exec();
 }

@@ -61,30 +61,76 @@ QImage prepared(QImage image, PictureCache::Kind kind)
     return image;
 }
 
+QImage decoded(const QString &path, PictureCache::Kind kind)
+{
+    return prepared(kind == PictureCache::Kind::Background ? loadBackground(path) : loadPicture(path), kind);
+}
+
+QString cacheKey(const QFileInfo &info, PictureCache::Kind kind)
+{
+    return QString::number(int(kind)) + u':' + info.absoluteFilePath();
+}
+
 } // namespace
+
+void PictureCache::prefetch(const QString &path, Kind kind, const QSize &stretchTo)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return;
+    const QString key = cacheKey(info, kind);
+    if (m_pending.contains(key))
+        return;
+    const auto it = m_entries.constFind(key);
+    if (it != m_entries.cend() && it->modified == info.lastModified() && it->size == info.size())
+        return;
+    auto work = [path, kind, stretchTo] {
+        Decoded d{decoded(path, kind), {}};
+        if (kind == Kind::Background && !stretchTo.isEmpty())
+            d.stretched = stretchedBackground(d.image, stretchTo);
+        return d;
+    };
+    m_pending.insert(key,
+                     Pending{info.lastModified(), info.size(), std::async(std::launch::async, work).share()});
+}
 
 QImage PictureCache::get(const QString &path, Kind kind)
 {
     const QFileInfo info(path);
     if (!info.isFile())
         return {};
-    const QString key = QString::number(int(kind)) + u':' + info.absoluteFilePath();
+    const QString key = cacheKey(info, kind);
     const QDateTime modified = info.lastModified();
     const qint64 size = info.size();
+    if (const auto pending = m_pending.find(key); pending != m_pending.end()) {
+        Pending p = *pending;
+        m_pending.erase(pending);
+        // A file replaced meanwhile is decoded again below; the early result is dropped.
+        if (p.modified == modified && p.size == size) {
+            const Decoded &d = p.decoded.get();
+            ++m_decodes;
+            m_entries.insert(key, Entry{modified, size, d.image});
+            if (!d.stretched.isNull()) {
+                m_stretched = d.stretched;
+                m_stretchedSource = d.image.cacheKey();
+            }
+        }
+    }
     auto it = m_entries.find(key);
     if (it != m_entries.end() && it->modified == modified && it->size == size) {
         it->used = true;
         return it->image;
     }
     ++m_decodes;
-    const QImage decoded = kind == Kind::Background ? loadBackground(path) : loadPicture(path);
-    Entry e{modified, size, prepared(decoded, kind)};
+    Entry e{modified, size, decoded(path, kind)};
     m_entries.insert(key, e);
     return e.image;
 }
 
 void PictureCache::sweep()
 {
+    // Decodes nobody asked for: a theme that changed before its pictures were shown.
+    m_pending.clear();
     for (auto it = m_entries.begin(); it != m_entries.end();) {
         if (!it->used) {
             it = m_entries.erase(it);
@@ -93,6 +139,13 @@ void PictureCache::sweep()
             ++it;
         }
     }
+}
+
+QImage PictureCache::stretched(const QImage &source, const QSize &size) const
+{
+    if (!source.isNull() && source.cacheKey() == m_stretchedSource && m_stretched.size() == size)
+        return m_stretched;
+    return stretchedBackground(source, size);
 }
 
 QImage stretchedBackground(const QImage &source, const QSize &size)

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QImage>
 #include <QString>
+#include <future>
 
 namespace zelvo {
 
@@ -21,6 +22,15 @@ public:
     // Null when the file is missing or cannot be decoded; a file that failed is not
     // decoded again until it changes.
     QImage get(const QString &path, Kind kind);
+
+    // Starts decoding on another thread, for a get() to come: at start-up the pictures are
+    // decoded while the window is being built. get() waits for it and keeps the result only
+    // when the file has not changed since. A background can be stretched there too, for the
+    // size the window is expected to have.
+    void prefetch(const QString &path, Kind kind, const QSize &stretchTo = {});
+
+    // stretchedBackground(source, size), or the one the prefetch already made of source.
+    QImage stretched(const QImage &source, const QSize &size) const;
 
     // Forgets the pictures not asked for since the last sweep: those of a theme left behind.
     void sweep();
@@ -42,7 +52,21 @@ private:
         QImage image;
         bool used = true;
     };
+    struct Decoded
+    {
+        QImage image;
+        QImage stretched;
+    };
+    struct Pending
+    {
+        QDateTime modified;
+        qint64 size = -1;
+        std::shared_future<Decoded> decoded;
+    };
     QHash<QString, Entry> m_entries;
+    QHash<QString, Pending> m_pending;
+    QImage m_stretched; // the prefetch's stretched background, until asked for
+    qint64 m_stretchedSource = 0;
     int m_decodes = 0;
 };
 

@@ -61,6 +61,7 @@ MainWin::MainWin(Platform platform, MenuBar *menuBar) : pf(std::move(platform)),
     if (MenuBar1)
         setMenuBar(MenuBar1);
 
+    prefetchThemePictures();
     buildStage();
     buildControlPanel();
     buildTimers();
@@ -302,6 +303,7 @@ void MainWin::afterFirstFrame()
     if (qEnvironmentVariableIsSet("ZELVO_TRACE_FIRST_PAINT"))
         printFirstPaint();
     finishOpening();
+    Q_EMIT firstFramePainted();
 }
 
 void MainWin::keyPressEvent(QKeyEvent *event)

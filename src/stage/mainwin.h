@@ -40,6 +40,11 @@ public:
     MainWin(Platform platform, MenuBar *menuBar);
     ~MainWin() override;
 
+Q_SIGNALS:
+    // The stage's first frame is on screen: what it did not need can come now.
+    void firstFramePainted();
+
+public:
     Platform pf;
 
     // --- stage elements, in stacking order ---
@@ -192,6 +197,7 @@ public:
 
     // --- theme pictures (media/background_win.cpp) ---
     void Drawback();
+    void prefetchThemePictures();
 
     // --- sounds and music (media/sound_win.cpp) ---
     void SoundSet();
