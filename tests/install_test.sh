@@ -42,6 +42,14 @@ for f in "${expected[@]}"; do
     [ -f "$prefix/$f" ] || fail "not installed: $f"
 done
 [ -x "$prefix/bin/zelvo" ] || fail "bin/zelvo is not executable"
+# Sound and movies: a module the program loads once its stage is on screen; the program itself
+# does not need Qt Multimedia to start.
+module=$(find "$prefix" -name zelvo-media.so)
+[ "$(echo "$module" | wc -w)" -eq 1 ] || fail "not one media module installed: $module"
+[[ $module == "$prefix"/lib*/zelvo/zelvo-media.so ]] || fail "media module in an unexpected place: $module"
+if readelf -d "$prefix/bin/zelvo" | grep NEEDED | grep -q Multimedia; then
+    fail "bin/zelvo links Qt Multimedia itself"
+fi
 # The demo that dresses a first event folder, whole and unchanged.
 (cd "$source/demo" && find . -type f) | while IFS= read -r f; do
     cmp -s "$source/demo/$f" "$prefix/share/zelvo/demo/$f" || fail "demo file not installed as is: $f"
@@ -97,8 +105,33 @@ done
 (cd "$source/demo" && find . -type f) | while IFS= read -r f; do
     cmp -s "$source/demo/$f" "$user/$f" || fail "first event folder lacks the demo's $f"
 done
+# The demo's sounds load the media module from where it was installed.
+for _ in $(seq 600); do
+    grep -q zelvo-media.so "/proc/$pid/maps" 2> /dev/null && break
+    sleep 0.1
+done
+grep -q "$module" "/proc/$pid/maps" || fail "the media module was not loaded: $(cat "$scratch/err")"
 kill "$pid"
 wait "$pid" 2> /dev/null || true
 pid=""
+
+# Without its media module the program says so once and goes on, silent.
+mv "$module" "$module.away"
+env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME -u DBUS_SESSION_BUS_ADDRESS HOME="$home" \
+    QT_QPA_PLATFORM=offscreen "$prefix/bin/zelvo" > "$scratch/out" 2> "$scratch/err" &
+pid=$!
+for _ in $(seq 600); do
+    grep -q "sound and movies are off" "$scratch/err" && break
+    kill -0 "$pid" 2> /dev/null || fail "zelvo without its media module ended: $(cat "$scratch/err")"
+    sleep 0.1
+done
+[ "$(grep -c "sound and movies are off" "$scratch/err")" -eq 1 ] ||
+    fail "without the media module: not one line saying so: $(cat "$scratch/err")"
+sleep 0.5
+kill -0 "$pid" 2> /dev/null || fail "zelvo without its media module ended: $(cat "$scratch/err")"
+kill "$pid"
+wait "$pid" 2> /dev/null || true
+pid=""
+mv "$module.away" "$module"
 [ "$(ls -A "$prefix/bin")" = zelvo ] || fail "files written beside the installed program: $(ls -A "$prefix/bin")"
-echo "Installed tree, desktop files, command line and first start: all as expected."
+echo "Installed tree, media module, desktop files, command line and first start: all as expected."

@@ -2,224 +2,124 @@
 
 #include "platform/mediafiles.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
-#include <QFile>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QMediaPlayer>
-#include <QSoundEffect>
-#include <QTimer>
-#include <QUrl>
-#include <QVideoWidget>
-#include <algorithm>
+#include <QLibrary>
+#include <QWidget>
+#include <cstdio>
 
 namespace zelvo {
 
 namespace {
 
-// Slider volume (as the ear hears it) to the linear gain the outputs take.
-float gain(int volume)
+const QString kModuleFile = QStringLiteral("zelvo-media.so");
+
+// Beside the program in the build tree; where it was installed otherwise.
+QStringList moduleCandidates()
 {
-    const qreal v = std::clamp(volume, 0, 100) / 100.0;
-    return float(QAudio::convertVolume(v, QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale));
+    const QDir program(QCoreApplication::applicationDirPath());
+    return {program.filePath(kModuleFile),
+            QDir::cleanPath(program.filePath(QStringLiteral(ZELVO_MEDIA_MODULE_DIR) + u'/' + kModuleFile))};
 }
 
-// With no output device (a projector PC with sound off) the players run without one.
-bool haveAudioOutput()
+const MediaModule *loadModule()
 {
-    return !QMediaDevices::audioOutputs().isEmpty();
+    QStringList errors;
+    for (const QString &path : moduleCandidates()) {
+        if (!QFileInfo::exists(path))
+            continue;
+        // Never unloaded: its sounds and players live as long as the program.
+        auto *library = new QLibrary(path);
+        using Entry = MediaModule *(*)();
+        const auto entry = reinterpret_cast<Entry>(library->resolve("zelvo_media_module"));
+        if (!entry) {
+            errors << library->errorString();
+            delete library;
+            continue;
+        }
+        const MediaModule *module = entry();
+        if (module && module->version == kMediaModuleVersion && module->sounds && module->movies)
+            return module;
+        errors << QStringLiteral("%1: another version").arg(path);
+    }
+    if (errors.isEmpty())
+        errors << QStringLiteral("%1 not found in %2")
+                      .arg(kModuleFile, moduleCandidates().join(QStringLiteral(", ")));
+    std::fputs(QStringLiteral("zelvo: 音と動画は出ません / sound and movies are off: %1\n")
+                   .arg(errors.join(QStringLiteral("; ")))
+                   .toLocal8Bit()
+                   .constData(),
+               stderr);
+    return nullptr;
 }
 
-class EffectSound : public Sound
+// Without the module: a movie key finds no movie, as when the file is missing.
+class NoMoviePlayer : public MoviePlayer
 {
 public:
-    explicit EffectSound(const QUrl &url)
-    {
-        // Decoded now, so that play() needs no file access.
-        m_effect.setSource(url);
-    }
-    ~EffectSound() override { m_effect.stop(); }
-
-    void play() override
-    {
-        m_effect.setLoopCount(1);
-        m_effect.play();
-    }
-    void loop() override
-    {
-        // Looping again is harmless: the running loop goes on.
-        if (m_effect.isPlaying() && m_effect.loopCount() == QSoundEffect::Infinite)
-            return;
-        m_effect.setLoopCount(QSoundEffect::Infinite);
-        m_effect.play();
-    }
-    void stop() override { m_effect.stop(); }
-    void setVolume(int volume) override { m_effect.setVolume(gain(volume)); }
-    bool isPlaying() const override { return m_effect.isPlaying(); }
-
-private:
-    QSoundEffect m_effect;
-};
-
-class MusicSound : public Sound
-{
-public:
-    explicit MusicSound(const QUrl &url)
-    {
-        if (haveAudioOutput()) {
-            m_output = new QAudioOutput(&m_player);
-            m_player.setAudioOutput(m_output);
-        }
-        m_player.setSource(url);
-    }
-    ~MusicSound() override { m_player.stop(); }
-
-    void play() override
-    {
-        m_player.setLoops(1);
-        m_player.play();
-    }
-    void loop() override
-    {
-        m_player.setLoops(QMediaPlayer::Infinite);
-        if (m_player.playbackState() != QMediaPlayer::PlayingState)
-            m_player.play();
-    }
-    void stop() override { m_player.stop(); }
-    void setVolume(int volume) override
-    {
-        if (m_output)
-            m_output->setVolume(gain(volume));
-    }
-    bool isPlaying() const override { return m_player.playbackState() == QMediaPlayer::PlayingState; }
-
-private:
-    QMediaPlayer m_player;
-    QAudioOutput *m_output = nullptr;
-};
-
-class QtMoviePlayer : public MoviePlayer
-{
-public:
-    explicit QtMoviePlayer(QWidget *parent) : m_widget(new QVideoWidget(parent))
-    {
-        // Keys belong to the stage. A QVideoWidget has no controls and no frame of its own.
-        m_widget->setFocusPolicy(Qt::NoFocus);
-        m_player.setVideoOutput(m_widget);
-        if (haveAudioOutput()) {
-            m_output = new QAudioOutput(&m_player);
-            m_player.setAudioOutput(m_output);
-        }
-        m_player.setLoops(1);
-        // Queued: the stop handler may play again, which QMediaPlayer should not get from
-        // inside its own state change.
-        QObject::connect(
-            &m_player, &QMediaPlayer::playbackStateChanged, &m_context,
-            [this](QMediaPlayer::PlaybackState state) {
-                if (state == QMediaPlayer::StoppedState && onStopped)
-                    onStopped();
-            },
-            Qt::QueuedConnection);
-        QObject::connect(
-            &m_player, &QMediaPlayer::errorOccurred, &m_context,
-            [this](QMediaPlayer::Error error) {
-                if (error != QMediaPlayer::NoError)
-                    giveUp();
-            },
-            Qt::QueuedConnection);
-        QObject::connect(&m_player, &QMediaPlayer::mediaStatusChanged, &m_context,
-                         [this](QMediaPlayer::MediaStatus status) {
-                             if (isLoaded(status))
-                                 m_loadWatch.stop();
-                         });
-        // Some files that begin like a movie keep the decoder waiting without an error;
-        // a real movie is ready to show long before this.
-        m_loadWatch.setSingleShot(true);
-        m_loadWatch.setInterval(kLoadTimeoutMs);
-        QObject::connect(&m_loadWatch, &QTimer::timeout, &m_context, [this] {
-            if (m_hasMovie && !isLoaded(m_player.mediaStatus()))
-                giveUp();
-        });
-    }
-
-    ~QtMoviePlayer() override
-    {
-        QObject::disconnect(&m_player, nullptr, &m_context, nullptr);
-        m_player.stop();
-        m_player.setVideoOutput(static_cast<QObject *>(nullptr));
-    }
-
+    explicit NoMoviePlayer(QWidget *parent) : m_widget(new QWidget(parent)) {}
     QWidget *widget() override { return m_widget; }
+    bool open(const QString &) override { return false; }
+    void clear() override {}
+    bool hasMovie() const override { return false; }
+    void play() override {}
+    void stop() override {}
 
+private:
+    QWidget *m_widget;
+};
+
+// The module's player, given QuickTime files only.
+class CheckedMoviePlayer : public MoviePlayer
+{
+public:
+    explicit CheckedMoviePlayer(std::unique_ptr<MoviePlayer> inner) : m_inner(std::move(inner))
+    {
+        m_inner->onStopped = [this] {
+            if (onStopped)
+                onStopped();
+        };
+    }
+    QWidget *widget() override { return m_inner->widget(); }
     bool open(const QString &path) override
     {
-        m_loadWatch.stop();
-        m_player.stop();
-        m_hasMovie = isQuickTimeFile(path);
-        m_player.setSource(m_hasMovie ? QUrl::fromLocalFile(path) : QUrl());
-        return m_hasMovie;
+        if (isQuickTimeFile(path))
+            return m_inner->open(path);
+        m_inner->clear();
+        return false;
     }
-    void clear() override
-    {
-        m_loadWatch.stop();
-        m_player.stop();
-        m_player.setSource(QUrl());
-        m_hasMovie = false;
-    }
-    bool hasMovie() const override { return m_hasMovie; }
-    void play() override
-    {
-        if (!m_hasMovie)
-            return;
-        if (!isLoaded(m_player.mediaStatus()))
-            m_loadWatch.start();
-        m_player.play();
-    }
-    void stop() override { m_player.stop(); }
+    void clear() override { m_inner->clear(); }
+    bool hasMovie() const override { return m_inner->hasMovie(); }
+    void play() override { m_inner->play(); }
+    void stop() override { m_inner->stop(); }
 
 private:
-    static bool isLoaded(QMediaPlayer::MediaStatus status)
-    {
-        return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferingMedia ||
-               status == QMediaPlayer::BufferedMedia || status == QMediaPlayer::EndOfMedia;
-    }
-
-    // A file that looked like a movie but does not play: the player holds none.
-    void giveUp()
-    {
-        m_loadWatch.stop();
-        m_hasMovie = false;
-        m_player.stop();
-        if (onStopped)
-            onStopped();
-    }
-
-    static constexpr int kLoadTimeoutMs = 5000;
-
-    QObject m_context;
-    QTimer m_loadWatch;
-    QVideoWidget *m_widget;
-    QMediaPlayer m_player;
-    QAudioOutput *m_output = nullptr;
-    bool m_hasMovie = false;
+    std::unique_ptr<MoviePlayer> m_inner;
 };
 
 } // namespace
 
+const MediaModule *mediaModule()
+{
+    static const MediaModule *const module = loadModule();
+    return module;
+}
+
 std::shared_ptr<Sound> QtSoundBackend::open(const QString &path, SoundKind kind)
 {
+    // Checked here, so that a file that is no sound never loads the module.
     if (!QFileInfo(path).isFile() || !isWaveFile(path))
         return nullptr;
-    const QUrl url = QUrl::fromLocalFile(path);
-    if (kind == SoundKind::Effect)
-        return std::make_shared<EffectSound>(url);
-    return std::make_shared<MusicSound>(url);
+    const MediaModule *module = mediaModule();
+    return module ? module->sounds->open(path, kind) : nullptr;
 }
 
 std::unique_ptr<MoviePlayer> QtMovieBackend::createPlayer(QWidget *parent)
 {
-    return std::make_unique<QtMoviePlayer>(parent);
+    if (const MediaModule *module = mediaModule())
+        return std::make_unique<CheckedMoviePlayer>(module->movies->createPlayer(parent));
+    return std::make_unique<NoMoviePlayer>(parent);
 }
 
 } // namespace zelvo

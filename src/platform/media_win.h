@@ -59,8 +59,19 @@ public:
     virtual std::unique_ptr<MoviePlayer> createPlayer(QWidget *parent) = 0;
 };
 
-// Real playback through Qt Multimedia: effects through QSoundEffect, which keeps the
-// decoded sound ready so it starts at once; music and movies streamed by QMediaPlayer.
+// What the media module (zelvo-media.so, Qt Multimedia) hands the program. The version
+// changes whenever these interfaces change, so that a stale module is refused, not called.
+constexpr int kMediaModuleVersion = 1;
+struct MediaModule
+{
+    int version = 0;
+    SoundBackend *sounds = nullptr;
+    MovieBackend *movies = nullptr;
+};
+
+// Real playback: Qt Multimedia, in the media module beside the program (or where it was
+// installed), loaded on the first sound or movie. Without the module, sound and movies are off
+// (one line on stderr says why) and the stage goes on silent.
 class QtSoundBackend : public SoundBackend
 {
 public:
@@ -71,7 +82,11 @@ public:
 class QtMovieBackend : public MovieBackend
 {
 public:
+    // A player that accepts QuickTime files only.
     std::unique_ptr<MoviePlayer> createPlayer(QWidget *parent) override;
 };
+
+// The loaded module, loading it on the first call; nothing when it cannot be loaded.
+const MediaModule *mediaModule();
 
 } // namespace zelvo
