@@ -1,4 +1,5 @@
 // Theme pictures on the stage: background, board backdrop, character pictures.
+#include "app/opening.h"
 #include "media/themefolder.h"
 #include "support/teststage.h"
 
@@ -342,8 +343,11 @@ void TestBackground::changedFileIsDecodedAgain()
 void TestBackground::openingShowsFilesAsTheyAreNow_data()
 {
     QTest::addColumn<bool>("changeTheme");
-    QTest::newRow("def.txt names another theme") << true;
-    QTest::newRow("the picture is replaced") << false;
+    QTest::addColumn<bool>("startedByStart");
+    QTest::newRow("def.txt names another theme") << true << false;
+    QTest::newRow("the picture is replaced") << false << false;
+    QTest::newRow("def.txt changed after the start's guess") << true << true;
+    QTest::newRow("picture replaced after the start's guess") << false << true;
 }
 
 void TestBackground::openingShowsFilesAsTheyAreNow()
@@ -351,10 +355,16 @@ void TestBackground::openingShowsFilesAsTheyAreNow()
     // The window starts decoding the theme's pictures as it is built; whatever changes before
     // it opens, the opening shows the files as they are then.
     QFETCH(bool, changeTheme);
+    QFETCH(bool, startedByStart);
     TestStage t;
     writeTheme(t, QStringLiteral("a"), {{"back.jpg", jpeg(kRed)}, {"box.jpg", jpeg(kRed)}});
     writeTheme(t, QStringLiteral("b"), {{"back.jpg", jpeg(kGreen)}, {"box.jpg", jpeg(kGreen)}});
     t.writeText(QStringLiteral("def.txt"), defWithTheme(QStringLiteral("a"), false));
+    PictureCache started;
+    if (startedByStart) {
+        prefetchOpeningPictures(started, t.path());
+        t.startPictures = &started;
+    }
     MainWin &w = t.open(false);
     if (changeTheme) {
         t.writeText(QStringLiteral("def.txt"), defWithTheme(QStringLiteral("b"), false));

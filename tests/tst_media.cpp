@@ -155,7 +155,11 @@ void TestMedia::prefetchedPictures()
     const QSize window(160, 120);
 
     PictureCache cache;
-    cache.prefetch(path, PictureCache::Kind::Background, window);
+    cache.prefetch(
+        [path] {
+            return QList<PictureCache::Request>{{path, PictureCache::Kind::Background}};
+        },
+        window);
     QImage expected;
     if (meanwhile == QLatin1String("replaced")) {
         QVERIFY(save(Qt::blue, QSize(300, 180)));

@@ -2,6 +2,7 @@
 
 #include "app/commandline.h"
 #include "app/menubar_win.h"
+#include "app/opening.h"
 #include "stage/mainwin.h"
 
 #include "app/firstrun.h"
@@ -80,17 +81,7 @@ int runApplication(int argc, char *argv[])
     if (qtTexts.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTexts);
 
-    App app;
-
-    QtTimerSource timers;
-    SystemRandom random;
-    QtSoundBackend sound;
-    QtMovieBackend movies;
     QtDialogs dialogs;
-    DesktopBrowser browser;
-    DBusScreenSaver screenSaver;
-    UserPreferences preferences;
-
     const QString programFolder = QCoreApplication::applicationDirPath();
     const QString shared = sharedDataFolder(programFolder);
     const EventFolderChoice event =
@@ -108,6 +99,19 @@ int runApplication(int argc, char *argv[])
             return kExitNoStart;
         }
     }
+    // Decoded on another thread while the menus and the window are built.
+    PictureCache pictures;
+    prefetchOpeningPictures(pictures, event.path);
+
+    App app;
+
+    QtTimerSource timers;
+    SystemRandom random;
+    QtSoundBackend sound;
+    QtMovieBackend movies;
+    DesktopBrowser browser;
+    DBusScreenSaver screenSaver;
+    UserPreferences preferences;
 
     Platform platform{&timers,
                       &random,
@@ -119,6 +123,7 @@ int runApplication(int argc, char *argv[])
                       QDir(shared).absoluteFilePath(QStringLiteral("help"))};
     platform.screenSaver = &screenSaver;
     platform.preferences = &preferences;
+    platform.pictures = &pictures;
 
     MainWin mainWin(platform, app.takeMenuBar());
     // Looking the icon up in the desktop's theme costs more than the stage's first frame.

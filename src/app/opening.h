@@ -1,5 +1,7 @@
 #pragma once
 
+#include "media/picturecache.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -35,5 +37,14 @@ struct OpeningStep
     int next = 1;
 };
 OpeningStep openingStep(const QStringList &characters, int count);
+
+// The theme pictures the opening will show first (back.jpg and box.jpg of the theme def.txt
+// names), guessed from the files alone so that they can be decoded while the window is built.
+// The opening reads def.txt again and decides.
+QList<PictureCache::Request> openingPictures(const QString &eventFolder);
+
+// Starts decoding the opening's pictures on a thread of their own (the background stretched for
+// the window's first size).
+void prefetchOpeningPictures(PictureCache &cache, const QString &eventFolder);
 
 } // namespace zelvo

@@ -1,10 +1,5 @@
 // Theme pictures: window background, board backdrop, character pictures.
-#include "app/deffile.h"
-#include "app/eventfiles.h"
 #include "media/themefolder.h"
-#include "platform/files.h"
-#include "platform/textcodec.h"
-#include "stage/layout.h"
 #include "stage/mainwin.h"
 
 namespace zelvo {
@@ -15,23 +10,6 @@ namespace {
 const QSize kBoardFillSize(340, 550);
 
 } // namespace
-
-void MainWin::prefetchThemePictures()
-{
-    // The opening reads def.txt again and decides; this only guesses which pictures it will ask for.
-    StageState guess;
-    if (const std::optional<QString> content = readTextFile(pf.folder.child(eventfile::kSettings)))
-        readDefLines(text::splitLines(*content), guess);
-    const ThemeFolder folder = ThemeFolder::find(pf.folder, guess.theme);
-    if (folder.state() == ThemeFolder::State::Missing)
-        return;
-    // The window opens at the design size unless def.txt asks for full screen.
-    if (const QString back = folder.file(QStringLiteral("back.jpg")); !back.isEmpty())
-        media.pictures.prefetch(pf.folder.child(back), PictureCache::Kind::Background,
-                                QSize(kDesignWidth, kDesignHeight));
-    if (const QString box = folder.file(QStringLiteral("box.jpg")); !box.isEmpty())
-        media.pictures.prefetch(pf.folder.child(box), PictureCache::Kind::Plain);
-}
 
 void MainWin::Drawback()
 {

@@ -73,51 +73,59 @@ QString cacheKey(const QFileInfo &info, PictureCache::Kind kind)
 
 } // namespace
 
-void PictureCache::prefetch(const QString &path, Kind kind, const QSize &stretchTo)
+void PictureCache::prefetch(std::function<QList<Request>()> which, const QSize &stretchTo)
 {
-    const QFileInfo info(path);
-    if (!info.isFile())
+    takePrefetched();
+    m_prefetch = std::async(std::launch::async, [which = std::move(which), stretchTo] {
+        QList<Prefetched> out;
+        for (const Request &r : which()) {
+            // Taken before decoding: a file replaced meanwhile no longer matches it.
+            const QFileInfo info(r.path);
+            if (!info.isFile())
+                continue;
+            Prefetched p{
+                cacheKey(info, r.kind), Entry{info.lastModified(), info.size(), decoded(r.path, r.kind)}, {}};
+            p.entry.used = false;
+            p.entry.prefetched = true;
+            if (r.kind == Kind::Background && !stretchTo.isEmpty())
+                p.stretched = stretchedBackground(p.entry.image, stretchTo);
+            out.append(p);
+        }
+        return out;
+    });
+}
+
+void PictureCache::takePrefetched()
+{
+    if (!m_prefetch.valid())
         return;
-    const QString key = cacheKey(info, kind);
-    if (m_pending.contains(key))
-        return;
-    const auto it = m_entries.constFind(key);
-    if (it != m_entries.cend() && it->modified == info.lastModified() && it->size == info.size())
-        return;
-    auto work = [path, kind, stretchTo] {
-        Decoded d{decoded(path, kind), {}};
-        if (kind == Kind::Background && !stretchTo.isEmpty())
-            d.stretched = stretchedBackground(d.image, stretchTo);
-        return d;
-    };
-    m_pending.insert(key,
-                     Pending{info.lastModified(), info.size(), std::async(std::launch::async, work).share()});
+    for (const Prefetched &p : m_prefetch.get()) {
+        const auto it = m_entries.constFind(p.key);
+        if (it != m_entries.cend() && it->modified == p.entry.modified && it->size == p.entry.size)
+            continue;
+        m_entries.insert(p.key, p.entry);
+        if (!p.stretched.isNull()) {
+            m_stretched = p.stretched;
+            m_stretchedSource = p.entry.image.cacheKey();
+        }
+    }
 }
 
 QImage PictureCache::get(const QString &path, Kind kind)
 {
+    takePrefetched();
     const QFileInfo info(path);
     if (!info.isFile())
         return {};
     const QString key = cacheKey(info, kind);
     const QDateTime modified = info.lastModified();
     const qint64 size = info.size();
-    if (const auto pending = m_pending.find(key); pending != m_pending.end()) {
-        Pending p = *pending;
-        m_pending.erase(pending);
-        // A file replaced meanwhile is decoded again below; the early result is dropped.
-        if (p.modified == modified && p.size == size) {
-            const Decoded &d = p.decoded.get();
-            ++m_decodes;
-            m_entries.insert(key, Entry{modified, size, d.image});
-            if (!d.stretched.isNull()) {
-                m_stretched = d.stretched;
-                m_stretchedSource = d.image.cacheKey();
-            }
-        }
-    }
     auto it = m_entries.find(key);
     if (it != m_entries.end() && it->modified == modified && it->size == size) {
+        if (it->prefetched) {
+            it->prefetched = false;
+            ++m_decodes;
+        }
         it->used = true;
         return it->image;
     }
@@ -129,8 +137,8 @@ QImage PictureCache::get(const QString &path, Kind kind)
 
 void PictureCache::sweep()
 {
-    // Decodes nobody asked for: a theme that changed before its pictures were shown.
-    m_pending.clear();
+    // Pictures decoded ahead and never asked for go too: a theme that changed meanwhile.
+    takePrefetched();
     for (auto it = m_entries.begin(); it != m_entries.end();) {
         if (!it->used) {
             it = m_entries.erase(it);

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <future>
 
 namespace zelvo {
@@ -23,11 +24,16 @@ public:
     // decoded again until it changes.
     QImage get(const QString &path, Kind kind);
 
-    // Starts decoding on another thread, for a get() to come: at start-up the pictures are
-    // decoded while the window is being built. get() waits for it and keeps the result only
-    // when the file has not changed since. A background can be stretched there too, for the
-    // size the window is expected to have.
-    void prefetch(const QString &path, Kind kind, const QSize &stretchTo = {});
+    struct Request
+    {
+        QString path;
+        Kind kind;
+    };
+    // Starts one thread that finds out which pictures are to come (which() runs there) and
+    // decodes them: at start-up the theme's pictures are decoded while the window is being
+    // built. The first get() takes them in, waiting if need be; a file changed since is decoded
+    // again as ever. A background can be stretched there too, for the window's expected size.
+    void prefetch(std::function<QList<Request>()> which, const QSize &stretchTo = {});
 
     // stretchedBackground(source, size), or the one the prefetch already made of source.
     QImage stretched(const QImage &source, const QSize &size) const;
@@ -51,20 +57,18 @@ private:
         qint64 size = -1;
         QImage image;
         bool used = true;
+        bool prefetched = false; // decoded ahead, not asked for yet
     };
-    struct Decoded
+    struct Prefetched
     {
-        QImage image;
+        QString key;
+        Entry entry;
         QImage stretched;
     };
-    struct Pending
-    {
-        QDateTime modified;
-        qint64 size = -1;
-        std::shared_future<Decoded> decoded;
-    };
+    void takePrefetched();
+
     QHash<QString, Entry> m_entries;
-    QHash<QString, Pending> m_pending;
+    std::future<QList<Prefetched>> m_prefetch;
     QImage m_stretched; // the prefetch's stretched background, until asked for
     qint64 m_stretchedSource = 0;
     int m_decodes = 0;

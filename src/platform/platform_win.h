@@ -1,5 +1,6 @@
 #pragma once
 
+#include "media/picturecache.h"
 #include "platform/dialogs_win.h"
 #include "platform/eventfolder.h"
 #include "platform/media_win.h"
@@ -32,6 +33,9 @@ struct Platform
     PhotoLane *photoLane = nullptr;
     // The user's own choices; none keeps every one at its default and remembers nothing.
     Preferences *preferences = nullptr;
+    // Pictures the start began to decode before the window was made (the theme's first ones);
+    // the window takes them over. None: the window begins them itself.
+    PictureCache *pictures = nullptr;
     // The wall clock, for the times the draw journal and the draw record keep.
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
 };

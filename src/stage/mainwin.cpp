@@ -61,7 +61,11 @@ MainWin::MainWin(Platform platform, MenuBar *menuBar) : pf(std::move(platform)),
     if (MenuBar1)
         setMenuBar(MenuBar1);
 
-    prefetchThemePictures();
+    // The theme's first pictures decode while the window is built, unless the start began it.
+    if (pf.pictures)
+        media.pictures = std::move(*pf.pictures);
+    else
+        prefetchOpeningPictures(media.pictures, pf.folder.path());
     buildStage();
     buildControlPanel();
     buildTimers();

@@ -197,7 +197,6 @@ public:
 
     // --- theme pictures (media/background_win.cpp) ---
     void Drawback();
-    void prefetchThemePictures();
 
     // --- sounds and music (media/sound_win.cpp) ---
     void SoundSet();

@@ -77,6 +77,7 @@ MainWin &TestStage::open(bool show)
                path(QStringLiteral("help"))};
     p.screenSaver = &screenSaver;
     p.preferences = &preferences;
+    p.pictures = startPictures;
     if (now)
         p.now = now;
     if (!realPhotoLane)

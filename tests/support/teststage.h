@@ -47,6 +47,9 @@ public:
     RecordingBrowser browser;
     RecordingScreenSaver screenSaver;
     MemoryPreferences preferences;
+    // Pictures the start began to decode, handed to the window as the program does; none: the
+    // window begins them itself.
+    PictureCache *startPictures = nullptr;
     // The wall clock the stage reads, when a test sets one.
     std::function<QDateTime()> now;
     // Decodes every photo at once unless held; realPhotoLane lets the stage use its thread.
