@@ -1,3 +1,4 @@
+#include "platform/fontwarmup.h"
 #include "stage/board.h"
 #include "stage/layout.h"
 #include "stage/lettering.h"
@@ -5,6 +6,8 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QTest>
 
@@ -62,6 +65,8 @@ private Q_SLOTS:
     void fonts_data();
     void fonts();
     void titleWithShadow();
+    void programFontWritesJapanese();
+    void fontWarmUpEndsEitherWay();
     void numberPosition_data();
     void numberPosition();
     void numberCentredInOval_data();
@@ -261,6 +266,32 @@ void TestLayout::fonts()
     w.Fontset();
     QCOMPARE(w.No->font().family(), expected);
     QCOMPARE(w.kText->font().family(), QStringLiteral("Noto Sans CJK JP"));
+}
+
+void TestLayout::programFontWritesJapanese()
+{
+    // The set-up installs fonts-noto-cjk; a misspelt family would fall back without a word.
+    QVERIFY2(QFontDatabase::hasFamily(kJapaneseFamily), "the set-up's Noto CJK fonts are not installed");
+    QFont desktop(QStringLiteral("Sans Serif"), 11);
+    desktop.setBold(true);
+    const QFont font = japaneseFirst(desktop);
+    QCOMPARE(QFontInfo(font).family(), kJapaneseFamily);
+    QCOMPARE(font.pointSize(), 11);
+    QVERIFY(font.bold());
+}
+
+void TestLayout::fontWarmUpEndsEitherWay()
+{
+    // Whether the application came up or not, the warm-up's thread ends with it.
+    {
+        FontWarmUp never;
+    }
+    {
+        FontWarmUp ready;
+        ready.applicationReady();
+        ready.applicationReady();
+    }
+    QVERIFY(!QFontDatabase::families().isEmpty());
 }
 
 void TestLayout::titleWithShadow()

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
     build-essential cmake ninja-build clang-format
-    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimedia6
+    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimedia6 libfontconfig-dev
     qt6-wayland qt6-translations-l10n
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
     fonts-noto-cjk xvfb xauth

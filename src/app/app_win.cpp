@@ -6,6 +6,8 @@
 #include "stage/mainwin.h"
 
 #include "app/firstrun.h"
+#include "platform/fontwarmup.h"
+#include "stage/widgets_win.h"
 
 #include <QApplication>
 #include <QDir>
@@ -70,7 +72,13 @@ int runApplication(int argc, char *argv[])
         return kExitNoStart;
     }
 
+    FontWarmUp fonts;
+    // The menu bar belongs to the stage window, which hides and shows it in full screen; a
+    // desktop's global menu would take it away. Looking for one also costs a session-bus
+    // connection before the first frame.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication application(argc, argv);
+    fonts.applicationReady();
     QApplication::setApplicationName(QStringLiteral("Zelvo"));
     QApplication::setApplicationVersion(QStringLiteral(ZELVO_VERSION));
     // Wayland desktops match the window to its launcher entry and icon by this name.
@@ -80,6 +88,8 @@ int runApplication(int argc, char *argv[])
     QTranslator qtTexts;
     if (qtTexts.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTexts);
+
+    QApplication::setFont(japaneseFirst(QApplication::font()));
 
     QtDialogs dialogs;
     const QString programFolder = QCoreApplication::applicationDirPath();

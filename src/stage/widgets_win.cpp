@@ -147,4 +147,12 @@ QFont pixelFont(const QString &family, double pixels, const QWidget *widget, boo
     return font;
 }
 
+QFont japaneseFirst(const QFont &desktop)
+{
+    // One family: a second one would make every font look up its fallbacks at once.
+    QFont font = desktop;
+    font.setFamilies({kJapaneseFamily});
+    return font;
+}
+
 } // namespace zelvo

@@ -115,4 +115,13 @@ inline constexpr char kDesignPixels[] = "zelvoDesignPixels";
 // Fonts in pixels with fractions kept, as the stage's sizes are given.
 QFont pixelFont(const QString &family, double pixels, const QWidget *widget, bool bold = false);
 
+// The Japanese font Zelvo is installed with (fonts-noto-cjk).
+inline const QString kJapaneseFamily = QStringLiteral("Noto Sans CJK JP");
+
+// The program's default font: the Japanese family (where it is missing, the desktop's choice for
+// a missing family, its default sans-serif). Every caption is Japanese; one family for all of it,
+// Latin letters too, is one font to load per size instead of two (the desktop's Latin font, with
+// the Japanese one filling in every kana and kanji), and one look on every machine.
+QFont japaneseFirst(const QFont &desktop);
+
 } // namespace zelvo
