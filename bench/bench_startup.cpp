@@ -48,7 +48,8 @@ bool copyFolder(const QString &from, const QString &to)
 struct FirstFrame
 {
     double wallMs;
-    double cpuMs; // all the process's threads; what a busy machine cannot inflate
+    double cpuMs;    // all the process's threads; what a busy machine cannot inflate
+    double guiCpuMs; // the GUI thread alone: the path to the first frame
 };
 
 // From the start of the process to its first frame; nothing when it never came.
@@ -76,7 +77,8 @@ std::optional<FirstFrame> firstPaint(const QString &program, const QStringList &
                 bool ok = false;
                 const qint64 at = fields.value(0).toLongLong(&ok);
                 if (ok)
-                    out = FirstFrame{double(at - started) / 1e6, fields.value(1).toLongLong() / 1e6};
+                    out = FirstFrame{double(at - started) / 1e6, fields.value(1).toLongLong() / 1e6,
+                                     fields.value(2).toLongLong() / 1e6};
             }
         }
     }
@@ -116,15 +118,17 @@ int main(int argc, char *argv[])
     firstPaint(bare, {});
     firstPaint(zelvo, zelvoArgs);
 
-    std::vector<double> bareMs, stageMs, bareCpu, stageCpu;
+    std::vector<double> bareMs, stageMs, bareCpu, stageCpu, bareGui, stageGui;
     for (int i = 0; i < runs; ++i) {
         if (auto f = firstPaint(bare, {})) {
             bareMs.push_back(f->wallMs);
             bareCpu.push_back(f->cpuMs);
+            bareGui.push_back(f->guiCpuMs);
         }
         if (auto f = firstPaint(zelvo, zelvoArgs)) {
             stageMs.push_back(f->wallMs);
             stageCpu.push_back(f->cpuMs);
+            stageGui.push_back(f->guiCpuMs);
         }
     }
     if (bareMs.empty() || stageMs.empty())
@@ -143,5 +147,9 @@ int main(int argc, char *argv[])
     row("bare Qt window (bench_bare_window)", bareCpu);
     row("zelvo on a copy of the demo folder", stageCpu);
     std::printf("ratio of medians: %.2f\n", median(stageCpu) / median(bareCpu));
+    std::printf("CPU time of the GUI thread up to its first frame:\n");
+    row("bare Qt window (bench_bare_window)", bareGui);
+    row("zelvo on a copy of the demo folder", stageGui);
+    std::printf("ratio of medians: %.2f\n", median(stageGui) / median(bareGui));
     return 0;
 }
