@@ -11,6 +11,7 @@
 #include "benchsupport.h"
 #include "prizes/photos.h"
 #include "stage/mainwin.h"
+#include "statistics.h"
 #include "support/dice.h"
 #include "support/fakes.h"
 
@@ -143,12 +144,6 @@ Result runChild(const QString &folder, int waitMs)
     r.pendingAtStart = f.at(4).toInt();
     r.resultShown = f.at(5).toInt() != 0;
     return r;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 struct Summary

@@ -2,6 +2,7 @@
 // fill with its handlers, the first paint) and to close, with the machine's fonts and with 300
 // more font families installed. The fonts are made here: one square glyph each.
 #include "settings/defwin.h"
+#include "statistics.h"
 #include "support/teststage.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <vector>
 
 using namespace zelvo;
+using namespace zelvo::bench;
 
 namespace {
 
@@ -158,12 +160,6 @@ double threadCpuMs()
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 Figures measure(MainWin &w)

@@ -5,6 +5,8 @@
 //
 //   bench_startup [runs, default 9] [zelvo to start, default the one beside this program]
 // Under the offscreen platform unless QT_QPA_PLATFORM says otherwise (e.g. xcb with Xvfb).
+#include "statistics.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -17,6 +19,8 @@
 #include <cstdio>
 #include <optional>
 #include <vector>
+
+using zelvo::bench::median;
 
 namespace {
 
@@ -87,12 +91,6 @@ std::optional<FirstFrame> firstPaint(const QString &program, const QStringList &
     if (!out)
         std::fprintf(stderr, "%s gave no first frame:\n%s\n", qPrintable(program), err.constData());
     return out;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // How long the theme browser takes to open on 20 themes with 12-megapixel back.jpg files, and
 // how much memory it holds; beside it, what decoding those pictures at full size would cost.
 #include "benchsupport.h"
+#include "statistics.h"
 #include "support/teststage.h"
 #include "themes/themewin.h"
 
@@ -48,12 +49,6 @@ bool resetPeak()
 {
     QFile f(QStringLiteral("/proc/self/clear_refs"));
     return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
-}
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values[values.size() / 2];
 }
 
 } // namespace

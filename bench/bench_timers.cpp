@@ -6,6 +6,7 @@
 //   bench_timers [spins per timer kind, default 4]
 #include "app/menubar_win.h"
 #include "stage/mainwin.h"
+#include "statistics.h"
 #include "support/fakes.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 
 using namespace zelvo;
 using namespace zelvo::test;
+using namespace zelvo::bench;
 
 namespace {
 
@@ -196,12 +198,6 @@ struct SpinStage
     std::unique_ptr<MainWin> win;
     RecordingTimer *stimer = nullptr;
 };
-
-double percentile(std::vector<double> v, double p)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[std::min(v.size() - 1, size_t(p * double(v.size())))];
-}
 
 void report(const char *what, const SpinStage &stage, const std::vector<double> &ends)
 {
