@@ -2,6 +2,7 @@
 // and generator it replaced (kept here as the reference), and a repaint of the results board.
 // Prints figures; it checks nothing.
 #include "app/menubar_win.h"
+#include "benchstage.h"
 #include "stage/draw.h"
 #include "stage/mainwin.h"
 #include "support/dice.h"
@@ -68,15 +69,7 @@ struct BenchStage
 {
     explicit BenchStage(RandomSource *random)
     {
-        Platform p;
-        p.timers = &clock;
-        p.random = random;
-        p.sound = &sound;
-        p.movies = &movies;
-        p.dialogs = &dialogs;
-        p.browser = &browser;
-        p.folder = EventFolder(dir.path());
-        win = std::make_unique<MainWin>(p, new MenuBar);
+        win = std::make_unique<MainWin>(seams.platform(&clock, random, dir.path()), new MenuBar);
         win->show();
         // As after the first press: the number lettering is set.
         win->startBtn->setText(QStringLiteral("スタート"));
@@ -90,10 +83,7 @@ struct BenchStage
 
     QTemporaryDir dir;
     ManualClock clock;
-    test::FakeSoundBackend sound;
-    test::FakeMovieBackend movies;
-    test::RecordingDialogs dialogs;
-    test::RecordingBrowser browser;
+    bench::QuietSeams seams;
     std::unique_ptr<MainWin> win;
 };
 

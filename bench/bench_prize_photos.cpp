@@ -8,6 +8,7 @@
 // Each case runs in a process of its own, so that each peak is its own.
 // Usage: bench_prize_photos [runs per case, 3 by default]
 #include "app/menubar_win.h"
+#include "benchstage.h"
 #include "benchsupport.h"
 #include "prizes/photos.h"
 #include "stage/mainwin.h"
@@ -60,21 +61,10 @@ int runCase(const QString &folder, int waitMs)
 {
     QtTimerSource timers;
     test::SeededRandom random(7);
-    test::FakeSoundBackend sound;
-    test::FakeMovieBackend movies;
-    test::RecordingDialogs dialogs;
-    test::RecordingBrowser browser;
-    Platform p;
-    p.timers = &timers;
-    p.random = &random;
-    p.sound = &sound;
-    p.movies = &movies;
-    p.dialogs = &dialogs;
-    p.browser = &browser;
-    p.folder = EventFolder(folder);
+    QuietSeams seams;
     QElapsedTimer clock;
     clock.start();
-    auto win = std::make_unique<MainWin>(p, new MenuBar);
+    auto win = std::make_unique<MainWin>(seams.platform(&timers, &random, folder), new MenuBar);
     win->show();
     win->finishOpening();
 

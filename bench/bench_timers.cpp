@@ -5,6 +5,7 @@
 //
 //   bench_timers [spins per timer kind, default 4]
 #include "app/menubar_win.h"
+#include "benchstage.h"
 #include "stage/mainwin.h"
 #include "statistics.h"
 #include "support/fakes.h"
@@ -154,15 +155,7 @@ struct SpinStage
 {
     explicit SpinStage(TimerSource &timers) : recording(timers)
     {
-        Platform p;
-        p.timers = &recording;
-        p.random = &random;
-        p.sound = &sound;
-        p.movies = &movies;
-        p.dialogs = &dialogs;
-        p.browser = &browser;
-        p.folder = EventFolder(dir.path());
-        win = std::make_unique<MainWin>(p, new MenuBar);
+        win = std::make_unique<MainWin>(seams.platform(&recording, &random, dir.path()), new MenuBar);
         win->show();
         win->finishOpening();
         for (RecordingTimer *t : recording.made) {
@@ -191,10 +184,7 @@ struct SpinStage
     QTemporaryDir dir;
     RecordingSource recording;
     SystemRandom random;
-    FakeSoundBackend sound;
-    FakeMovieBackend movies;
-    RecordingDialogs dialogs;
-    RecordingBrowser browser;
+    QuietSeams seams;
     std::unique_ptr<MainWin> win;
     RecordingTimer *stimer = nullptr;
 };
