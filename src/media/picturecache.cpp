@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <utility>
 
 namespace zelvo {
 
@@ -149,10 +150,11 @@ void PictureCache::sweep()
     }
 }
 
-QImage PictureCache::stretched(const QImage &source, const QSize &size) const
+QImage PictureCache::stretched(const QImage &source, const QSize &size)
 {
-    if (!source.isNull() && source.cacheKey() == m_stretchedSource && m_stretched.size() == size)
-        return m_stretched;
+    QImage ahead = std::exchange(m_stretched, QImage());
+    if (!source.isNull() && source.cacheKey() == m_stretchedSource && ahead.size() == size)
+        return ahead;
     return stretchedBackground(source, size);
 }
 

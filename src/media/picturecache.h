@@ -35,8 +35,9 @@ public:
     // again as ever. A background can be stretched there too, for the window's expected size.
     void prefetch(std::function<QList<Request>()> which, const QSize &stretchTo = {});
 
-    // stretchedBackground(source, size), or the one the prefetch already made of source.
-    QImage stretched(const QImage &source, const QSize &size) const;
+    // stretchedBackground(source, size), or the one the prefetch already made of source (handed
+    // over once: the caller keeps it).
+    QImage stretched(const QImage &source, const QSize &size);
 
     // Forgets the pictures not asked for since the last sweep: those of a theme left behind.
     void sweep();
@@ -69,7 +70,7 @@ private:
 
     QHash<QString, Entry> m_entries;
     std::future<QList<Prefetched>> m_prefetch;
-    QImage m_stretched; // the prefetch's stretched background, until asked for
+    QImage m_stretched; // the prefetch's stretched background, until handed over
     qint64 m_stretchedSource = 0;
     int m_decodes = 0;
 };

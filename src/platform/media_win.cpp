@@ -25,8 +25,9 @@ QStringList moduleCandidates()
 
 const MediaModule *loadModule()
 {
+    const QStringList candidates = moduleCandidates();
     QStringList errors;
-    for (const QString &path : moduleCandidates()) {
+    for (const QString &path : candidates) {
         if (!QFileInfo::exists(path))
             continue;
         // Never unloaded: its sounds and players live as long as the program.
@@ -44,8 +45,8 @@ const MediaModule *loadModule()
         errors << QStringLiteral("%1: another version").arg(path);
     }
     if (errors.isEmpty())
-        errors << QStringLiteral("%1 not found in %2")
-                      .arg(kModuleFile, moduleCandidates().join(QStringLiteral(", ")));
+        errors
+            << QStringLiteral("%1 not found in %2").arg(kModuleFile, candidates.join(QStringLiteral(", ")));
     std::fputs(QStringLiteral("zelvo: 音と動画は出ません / sound and movies are off: %1\n")
                    .arg(errors.join(QStringLiteral("; ")))
                    .toLocal8Bit()
